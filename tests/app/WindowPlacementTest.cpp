@@ -8,6 +8,7 @@
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
+#include "game/achievements/view/AchievementFrame.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/Exit.hpp"
@@ -6909,8 +6910,16 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightOfTheRoleThatFoughtItsWayUp) 
         return found;
     };
     const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
-    // Rows below him and columns right or left of him where the role stops, as a player taps his way up.
-    for (const TilePoint from : {TilePoint{3, 7}, TilePoint{4, 6}, TilePoint{6, 7}}) {
+    // Rows below him and columns right of him where the role stops, as a player taps his way up. Where he
+    // stands above it, he stands clear of the portrait, its bars and the buttons at the top as well, but
+    // four columns or more aside, where on a small screen nothing shows him clear of the portrait unless
+    // the role goes down among the round buttons that the bar opens over the left.
+    struct Stop {
+        TilePoint from;
+        bool clear = true;
+    };
+    for (const Stop& each : {Stop{{3, 7}}, Stop{{4, 6}, false}, Stop{{6, 7}, false}}) {
+        const TilePoint from = each.from;
         const TilePoint stop{spawn->centre.x + from.x, spawn->centre.y + from.y};
         SCOPED_TRACE(fmt::format("stopped at ({}, {})", stop.x, stop.y));
         // The soldiers of the wave on the way, fought until they fall.
@@ -6927,13 +6936,15 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightOfTheRoleThatFoughtItsWayUp) 
         advance(1000);
         Scene::getInstance().roleMoveAndCancel(TileUtil::centreOf(stop));
         ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == stop; }, 30'000));
+        // The cards of the achievements that the fights completed come by themselves and go again.
+        ASSERT_TRUE(advanceUntil([this] { return screen.findAll<AchievementFrame>().empty(); }, 120'000));
         // Standing there, once the camera has come to rest.
         for (int second = 0; second < 20; ++second) {
             advance(1000);
             const Ref<Monster> him = ofType(kTrialsGuard);
             ASSERT_TRUE(him && him->isOnStage())
                 << "the guard is not in sight " << second << " s after the walk";
-            if (second < 2) {
+            if (second < 4) {
                 continue;
             }
             for (const Ref<Sprite>& part : {him->bodyLayer, him->nameLayer}) {
@@ -6941,6 +6952,12 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightOfTheRoleThatFoughtItsWayUp) 
                 EXPECT_EQ(stage.intersection(drawn), drawn)
                     << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y << ", "
                     << second << " s after the walk";
+                if (each.clear && him->bodyLayer->stageBounds().bottom() < own->nameLayer->stageBounds().y) {
+                    for (const Covering& covering : hudPartsOver(screen, part)) {
+                        ADD_FAILURE() << describe(*part) << ": " << describe(covering) << ", " << second
+                                      << " s after the walk";
+                    }
+                }
             }
             if (HasFailure()) {
                 look(fmt::format("trial-guard-after-a-fight-{}-{}", stop.x, stop.y));
@@ -6949,6 +6966,173 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightOfTheRoleThatFoughtItsWayUp) 
         }
         look(fmt::format("trial-guard-after-a-fight-{}-{}", stop.x, stop.y));
     }
+}
+
+/// Three columns right of 试炼守卫 and seven rows below him, where the role stops on its way up the court:
+/// his figure stood whole under the screen's top edge, but his name lay under the portrait and its bars at
+/// the top left, only 卫(35级) read. He stands clear of the HUD there, his figure and his name.
+TEST_P(WindowPlacement, TheTrialsGuardsNameStandsClearOfThePortraitBelowAndRightOfHim) {
+    constexpr int kTrialsGuard = 90102;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    const auto spawn = std::ranges::find(court.spawns, kTrialsGuard, &standin::Spawn::monsterType);
+    ASSERT_NE(spawn, court.spawns.end());
+    standin::moveToScene(role, kTrial, TilePoint{spawn->centre.x + 3, spawn->centre.y + 7});
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    // The cards of the achievements that a veteran completes come by themselves and go again.
+    ASSERT_TRUE(advanceUntil([this] { return screen.findAll<AchievementFrame>().empty(); }, 120'000));
+    advance(3000);
+    look("trial-guard-below-and-right");
+    Ref<Monster> guard;
+    for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+        guard = monster->monsterVo && monster->monsterVo->typeId == kTrialsGuard ? monster : guard;
+    }
+    ASSERT_TRUE(guard) << "the guard is not in sight";
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const Ref<DisplayObject>& part :
+         std::vector<Ref<DisplayObject>>{guard->bodyLayer, guard->nameLayer}) {
+        const Rect drawn = part->stageBounds();
+        EXPECT_EQ(stage.intersection(drawn), drawn)
+            << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y;
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
+}
+
+/// Straight up the court from where one comes in, by taps of a few rows, a soldier of the wave fought where
+/// it comes: as 试炼守卫 came into sight up and left of the role, his figure stood whole under the screen's
+/// top edge, but his name lay under the portrait at the top left; and in the fight a line he said stood over
+/// the edge. Once the camera has come to him, his figure, his name and his words stand in sight, clear of the
+/// HUD, as the role walks on, stands and fights him.
+TEST_P(WindowPlacement, TheTrialsGuardComesIntoSightWithHisNameAsTheRoleTapsItsWayUp) {
+    constexpr int kTrialsSoldier = 90101;
+    constexpr int kTrialsGuard = 90102;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    role.record.e_hp = role.record.f_hp_lim = 10'000'000;
+    standin::sendHealthAndMoney(role);
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    standin::moveToScene(role, kTrial, court.arrival);
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    ASSERT_TRUE(own);
+    SceneManager& scene = SceneManager::getInstance();
+    const auto ofType = [](int type) {
+        Ref<Monster> found;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            if (monster && monster->monsterVo && monster->monsterVo->typeId == type &&
+                monster->pose() != PoseState::DEAD) {
+                found = monster;
+            }
+        }
+        return found;
+    };
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    // Since when the guard has stood in sight, his figure whole on the screen; his pieces are looked at a
+    // second after that, once the camera has come to him.
+    std::optional<int> seenAt;
+    bool everSeen = false;
+    int now = 0;
+    bool shot = false;
+    const auto watch = [&](const std::string& when) {
+        const Ref<Monster> him = ofType(kTrialsGuard);
+        if (!him || !him->isOnStage()) {
+            return;
+        }
+        // The card of an achievement that a level gained completes stands in the screen's middle for a few
+        // seconds: the camera does not take him in under it, and comes to him once it has gone.
+        const Rect figure = him->bodyLayer->stageBounds();
+        everSeen = everSeen || stage.intersection(figure) == figure;
+        if (!screen.findAll<AchievementFrame>().empty()) {
+            seenAt.reset();
+            return;
+        }
+        if (!seenAt && stage.intersection(figure) != figure) {
+            return;
+        }
+        if (!seenAt) {
+            seenAt = now;
+        }
+        if (now - *seenAt < 1000) {
+            return;
+        }
+        std::vector<Ref<DisplayObject>> pieces{him->bodyLayer, him->nameLayer};
+        if (him->chatLayer->numChildren() > 0 && him->chatLayer->isShown()) {
+            pieces.emplace_back(him->chatLayer);
+        }
+        // Above the role, under what the HUD shows at the top; beside it he may come down under a card down
+        // the screen's side as any monster that walks up to it.
+        const bool above = him->bodyLayer->stageBounds().bottom() < own->nameLayer->stageBounds().y;
+        bool failed = false;
+        for (const Ref<DisplayObject>& part : pieces) {
+            const Rect drawn = part->stageBounds();
+            if (stage.intersection(drawn) != drawn) {
+                ADD_FAILURE() << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y
+                              << " " << when;
+                failed = true;
+            }
+            for (const Covering& covering : above ? hudPartsOver(screen, part) : std::vector<Covering>{}) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering) << " " << when;
+                failed = true;
+            }
+        }
+        if (failed && !shot) {
+            shot = true;
+            screen.shot(fmt::format("placement-{}-trial-guard-tapped-up-to", GetParam().width));
+        }
+    };
+    const auto wait = [&](int milliseconds, const std::string& when) {
+        for (int spent = 0; spent < milliseconds && !shot; spent += 100) {
+            advance(100);
+            now += 100;
+            watch(when);
+        }
+    };
+    // Up by taps of four rows, fighting the soldiers that come for the role on the way.
+    for (int row = court.arrival.y - 4; row >= 14 && !shot; row -= 4) {
+        const TilePoint to{court.arrival.x, row};
+        Scene::getInstance().roleMoveAndCancel(TileUtil::centreOf(to));
+        const std::string when = fmt::format("on the walk to ({}, {})", to.x, to.y);
+        for (int spent = 0; spent < 20'000 && !shot && (spent < 300 || own->isMoving()); spent += 100) {
+            wait(100, when);
+        }
+        for (int fought = 0; fought < 8 && !shot; ++fought) {
+            const Ref<Monster> soldier = ofType(kTrialsSoldier);
+            const std::optional<TilePoint> at = scene.roleTilePos();
+            const TilePoint there = soldier ? TileUtil::tileOf({soldier->x(), soldier->y()}) : TilePoint{};
+            if (!soldier || !at || std::abs(there.x - at->x) > 5 || std::abs(there.y - at->y) > 5) {
+                break;
+            }
+            // The camera shows the soldier fought; it comes back to the guard once the soldier falls.
+            Scene::getInstance().roleAttackMonsterID(soldier->monsterVo->id);
+            ASSERT_TRUE(advanceUntil([&] { return soldier->pose() == PoseState::DEAD; }, 60'000))
+                << "the soldier never falls";
+            seenAt.reset();
+        }
+        Scene::getInstance().cancelClickTarget();
+        wait(1000, fmt::format("standing at ({}, {})", to.x, to.y));
+    }
+    ASSERT_TRUE(everSeen) << "the guard never came into sight";
+    // He comes for the role; it takes him on, and he says a line as it strikes him.
+    wait(3000, "as he comes");
+    const Ref<Monster> him = ofType(kTrialsGuard);
+    ASSERT_TRUE(him);
+    Scene::getInstance().roleAttackMonsterID(him->monsterVo->id);
+    wait(2000, "in the fight");
+    him->say("有本事，脱了装备、别吃红蓝药包咱们再打！");
+    advance(1000);
+    now += 1000;
+    wait(3000, "in the fight, as he says a line");
+    if (!shot) {
+        screen.shot(fmt::format("placement-{}-trial-guard-tapped-up-to", GetParam().width));
+    }
+    Scene::getInstance().cancelClickTarget();
 }
 
 TEST_P(WindowPlacement, ThePickUpNoticesKeepOffTheTrialsWayOutAndTheSkillButtons) {

@@ -67,6 +67,9 @@ constexpr std::int64_t kStoneMilliseconds = 10'000;
 constexpr double kBelowTheHud = 4;
 /// The steps by which the camera takes back a drop that would put the role on the HUD along the bottom.
 constexpr double kDownStep = 4;
+/// The share of the screen's height, from its top, where the HUD that a boss above the role comes in from
+/// under begins: the portrait, its bars and the buttons beside it, not those down the sides.
+constexpr double kTopOfTheHud = 0.25;
 /// The share of the role's figure, from its top, that keeps off the HUD along the bottom as the camera takes
 /// it down for a boss above: its feet may go in under a button.
 constexpr double kAboveTheFeet = 0.75;
@@ -182,7 +185,13 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
         }
         return pieces;
     };
-    const std::vector<Rect> his = piecesOf({&fought.bodyLayer, &fought.nameLayer});
+    const auto* const monster = dynamic_cast<const Monster*>(&fought);
+    const bool boss = monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss();
+    // A boss's words as the role strikes him, as 试炼守卫's, stand over his name for seconds: they come in
+    // with him, where they stood over the screen's top edge.
+    const bool says = boss && fought.chatLayer && fought.chatLayer->numChildren() > 0;
+    const std::vector<Rect> his = says ? piecesOf({&fought.bodyLayer, &fought.nameLayer, &fought.chatLayer})
+                                       : piecesOf({&fought.bodyLayer, &fought.nameLayer});
     const Rect aboveTheScreen{-StageProxy::width(), -StageProxy::height(), 3 * StageProxy::width(),
                               StageProxy::height()};
     const auto meetsAny = [](const std::vector<Rect>& pieces, const std::vector<Rect>& by, Point moved) {
@@ -198,8 +207,7 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
     std::vector<Rect> over = model().lastingHudOverTheWorld();
     over.push_back(aboveTheScreen);
     // A boss keeps clear of 在线礼 as well where it stands alone, without the strip, as in a dungeon.
-    if (const auto* const monster = dynamic_cast<const Monster*>(&fought);
-        monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss()) {
+    if (boss) {
         std::ranges::copy(model().iconsAloneOverTheWorld(), std::back_inserter(over));
     }
     // The place holds while neither changes, unless his name, which comes, goes and rises over the role's
@@ -345,17 +353,18 @@ std::optional<SceneScroll::FoughtPlace> SceneScroll::placeForTheFought(Point goa
     return placeForTheFought(*own, *fought, goal);
 }
 
-double SceneScroll::roomForTheBossAbove(Point goal) const {
+SceneScroll::FoughtPlace SceneScroll::placeForTheBossAbove(Point goal) {
     const Ref<Player> own = role();
     if (!own || !model().roleRoom()) {
-        return 0;
+        bossAbove_.reset();
+        return {};
     }
     // A boss waits where he stands, as 试炼守卫 at the top of the trial's court: the role that walked up to
     // him stood where the screen keeps a role that walks up, and he, his figure and his name, over the
     // screen's top edge until it struck him. The camera takes the role down for the nearest such boss above
-    // it, within the screen's reach up and across, by as much as brings him in under the edge; the icons he
-    // may stand among leave his name faded, as for one chosen. Aside of the role, or further up than one it
-    // would strike, he stood over the edge as well where it stopped after a fight on the way.
+    // it, within the screen's reach up and across, by as much as brings him in under the edge. Aside of the
+    // role, or further up than one it would strike, he stood over the edge as well where it stopped after a
+    // fight on the way.
     const Rect self = own->stageBounds();
     const Rect& room = *model().roleRoom();
     const Point shift = (Point() - goal) - offset_;
@@ -379,57 +388,126 @@ double SceneScroll::roomForTheBossAbove(Point goal) const {
         nearestNear = across <= room.width / 2 && up <= kNearAbove;
     }
     if (nearest == nullptr) {
-        return 0;
+        bossAbove_.reset();
+        return {};
     }
+    std::vector<Rect> his;
     double top = std::numeric_limits<double>::infinity();
     for (const Ref<Sprite>* layer : {&nearest->bodyLayer, &nearest->nameLayer}) {
         if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
             for (const Rect& piece : drawnPieces(**layer)) {
                 top = std::min(top, piece.y + shift.y);
+                his.push_back(piece);
             }
         }
     }
-    if (top >= 0) {
-        return 0;
+    // Under the edge his name still lay under the portrait and its bars at the top left, where the strip is
+    // hidden, as in a dungeon, and was not read; so may it under an icon or a button that stands at the top,
+    // as 退出副本 there. He comes in from under what the HUD draws at the top as well, and from off the
+    // screen's sides.
+    const double width = StageProxy::width();
+    const double height = StageProxy::height();
+    const std::vector<Rect> hud = drawnHudPieces();
+    std::vector<Rect> over = model().lastingHudOverTheWorld();
+    std::ranges::copy(model().iconsAloneOverTheWorld(), std::back_inserter(over));
+    over.push_back({-width, -height, 3 * width, height});
+    over.push_back({-width, 0, width, height});
+    over.push_back({width, 0, width, height});
+    std::ranges::copy_if(hud, std::back_inserter(over),
+                         [height](const Rect& piece) { return piece.y < height * kTopOfTheHud; });
+    // How far down he must go, with the screen `across` further right, to stand under each piece that his
+    // figure or his name would meet; a piece cleared may bring them onto one further down.
+    const auto needAt = [&](double across) {
+        double need = 0;
+        for (double more = 1; more > 0 && need <= height; need += more) {
+            more = 0;
+            for (const Rect& piece : his) {
+                const Rect there = piece.translated(shift.x - across, shift.y + need);
+                for (const Rect& each : over) {
+                    if (each.intersects(there)) {
+                        more = std::max(more, each.bottom() + kBelowTheHud - there.y);
+                    }
+                }
+            }
+        }
+        return need;
+    };
+    // The role's name and figure, its feet aside, meet no more of what lies along the bottom, the chat, the
+    // bar and the buttons, than where they stand.
+    std::vector<Rect> mine;
+    for (const Ref<Sprite>* layer : {&own->bodyLayer, &own->hpLayer, &own->nameLayer, &own->stateLayer}) {
+        if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
+            for (Rect piece : drawnPieces(**layer)) {
+                piece.height *= layer == &own->bodyLayer ? kAboveTheFeet : 1;
+                mine.push_back(piece);
+            }
+        }
     }
-    // One near above it, as far down as the room goes, no further than the feet may stand for an NPC; any
-    // within reach as far as brings him in whole, where the room leaves that and the role's name and figure
-    // its feet aside, meet no more of what lies along the bottom, the chat, the bar and the buttons, than
-    // where they stand.
-    const double feet = own->localToGlobal().y + shift.y;
-    const double wanted = kBelowTheHud - top;
+    const auto covered = [&](double across, double down) {
+        double area = 0;
+        for (const Rect& piece : mine) {
+            const Rect there = piece.translated(shift.x - across, shift.y + down);
+            for (const Rect& each : hud) {
+                const Rect met = each.intersection(there);
+                area += met.width * met.height;
+            }
+        }
+        return area;
+    };
+    // Where the camera keeps the role in its room: its place in the scene, which its figure may stand a
+    // few pixels off as it ends a walk.
+    const std::optional<Point>& at = model().rolePos();
+    const double feet = at ? at->y - goal.y : own->localToGlobal().y + shift.y;
+    const double roleX = at ? at->x - goal.x : own->localToGlobal().x + shift.x;
+    const double widest = std::max(0.0, model().width() - width);
+    const auto withPlace = [&](FoughtPlace place) {
+        place.lowerBy = place.drop > 0 ? std::max(0.0, feet + place.drop - room.y) : 0;
+        bossAbove_ = BossAbove{.who = nearest, .goal = goal, .at = at, .place = place};
+        return place;
+    };
+    // The place found holds while neither he, the role nor the goal moves and it still shows him clear, as
+    // his figure moves while he waits.
+    if (bossAbove_ && bossAbove_->who == nearest && bossAbove_->goal == goal && bossAbove_->at == at &&
+        needAt(bossAbove_->place.across) <= bossAbove_->place.drop) {
+        return bossAbove_->place;
+    }
+    if (needAt(0) <= 0) {
+        return withPlace({});
+    }
+    // Straight down where that shows him clear, of the cards down the sides too; else aside, by as little as
+    // does, the role staying in its room and, as far down as it goes, off what lies along the bottom no less
+    // than before: beside the round buttons that the bar opens over the left, the role goes right of them.
+    const auto showsHimClear = [&](double across, double drop) {
+        return std::ranges::none_of(his, [&](const Rect& piece) {
+            const Rect there = piece.translated(shift.x - across, shift.y + drop);
+            return std::ranges::any_of(hud, [&there](const Rect& each) { return each.intersects(there); });
+        });
+    };
+    const double now = covered(0, 0);
+    for (double aside = 0; aside <= width / 4; aside += kAsideStep) {
+        for (const double across : {aside, -aside}) {
+            if (aside > 0 || across >= 0) {
+                const double drop = needAt(across);
+                const double x = goal.x + across;
+                if (x >= 0 && x <= widest && roleX - across >= room.x && roleX - across <= room.right() &&
+                    drop <= goal.y && feet + drop <= room.bottom() && covered(across, drop) <= now &&
+                    showsHimClear(across, drop)) {
+                    return withPlace({.across = across, .drop = drop});
+                }
+            }
+        }
+    }
+    // Where no place shows him clear: one near above the role as far down as the room goes, no further than
+    // the feet may stand for an NPC; any within reach in under the edge, where the room leaves that.
     double drop = 0;
     if (nearestNear) {
-        drop = std::min(wanted,
-                        std::max(0.0, std::min(room.bottom(), StageProxy::height() * kLowestFeet) - feet));
+        drop = std::min(needAt(0), std::max(0.0, std::min(room.bottom(), height * kLowestFeet) - feet));
     }
-    if (drop < wanted && wanted <= room.bottom() - feet) {
-        std::vector<Rect> mine;
-        for (const Ref<Sprite>* layer : {&own->bodyLayer, &own->hpLayer, &own->nameLayer, &own->stateLayer}) {
-            if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
-                for (Rect piece : drawnPieces(**layer)) {
-                    piece.height *= layer == &own->bodyLayer ? kAboveTheFeet : 1;
-                    mine.push_back(piece);
-                }
-            }
-        }
-        const std::vector<Rect> hud = drawnHudPieces();
-        const auto covered = [&](double down) {
-            double area = 0;
-            for (const Rect& piece : mine) {
-                const Rect there = piece.translated(shift.x, shift.y + down);
-                for (const Rect& each : hud) {
-                    const Rect met = each.intersection(there);
-                    area += met.width * met.height;
-                }
-            }
-            return area;
-        };
-        if (covered(wanted) <= covered(0)) {
-            drop = wanted;
-        }
+    if (const double underTheEdge = top < 0 ? kBelowTheHud - top : 0;
+        drop < underTheEdge && underTheEdge <= room.bottom() - feet && covered(0, underTheEdge) <= now) {
+        drop = underTheEdge;
     }
-    return drop > 0 ? std::max(0.0, feet + drop - room.y) : 0;
+    return withPlace({.drop = drop});
 }
 
 double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
@@ -1315,7 +1393,10 @@ void SceneScroll::step() {
         toTheFoughtsPlace = place->across != 0;
     } else {
         fought_.reset();
-        lowerBy = std::max(lowerBy, roomForTheBossAbove(wanted));
+        const FoughtPlace forTheBoss = placeForTheBossAbove(wanted);
+        wanted.x += forTheBoss.across;
+        lowerBy = std::max(lowerBy, forTheBoss.lowerBy);
+        toTheFoughtsPlace = forTheBoss.across != 0;
     }
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     // Where the map's edge keeps the two from the screen's middle, they go down from under the icons instead.
@@ -1388,6 +1469,7 @@ void SceneScroll::reset() {
     talkingAt_.reset();
     cleared_.reset();
     fought_.reset();
+    bossAbove_.reset();
     toTheClearFocus_ = false;
     offset_ = {};
     shake({});

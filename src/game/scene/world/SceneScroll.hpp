@@ -16,6 +16,7 @@ namespace korivan {
 class DisplayObject;
 class IElement;
 class LiveThing;
+class Monster;
 struct DailyTransmit;
 class Player;
 
@@ -51,8 +52,8 @@ private:
     std::optional<FoughtPlace> placeForTheFought(Point goal);
     FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
     /// The same for the nearest boss who waits above the role within the screen's reach, unchosen, where his
-    /// figure or his name would stand over the screen's top edge.
-    double roomForTheBossAbove(Point goal) const;
+    /// figure or his name would stand over the screen's top edge or under what the HUD shows at the top.
+    FoughtPlace placeForTheBossAbove(Point goal);
     /// The same for a monster's name raised over the role's own, which stands with it.
     double roomForTheNameOverTheRole(Point goal) const;
     /// Keeps the guild war's flag or stronghold that the role opens, occupies or hands in at beside it.
@@ -131,6 +132,14 @@ private:
         FoughtPlace place;
     };
     std::optional<Fought> fought_;
+    /// The same for the boss above the role.
+    struct BossAbove {
+        const Monster* who = nullptr;
+        Point goal;
+        std::optional<Point> at;
+        FoughtPlace place;
+    };
+    std::optional<BossAbove> bossAbove_;
     /// Whether the camera must come all the way to the focus worked out for the talk.
     bool toTheClearFocus_ = false;
     /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.
