@@ -3,6 +3,7 @@
 #include "display/DisplayObjectContainer.hpp"
 #include "display/HitTester.hpp"
 #include "display/Stage.hpp"
+#include "display/drawnInFrontOf.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Desktop.hpp"
 
@@ -171,7 +172,9 @@ bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {
                 }
                 inRow = inRow || object.get() == row.get();
             }
-            return inRow;
+            // What the place has uncovered, as the world under the row, was hidden there when the player
+            // reached for it; what stands in front of the row, as a window opened since, takes the press.
+            return inRow || !drawnInFrontOf(*target, *row);
         }
         // Something that has come since stands in front, or holds what the press landed on: it takes the
         // press.

@@ -38,9 +38,10 @@ public:
     /// `moved` has just been moved by itself from `area`, a place on the stage, among the others of `row`, as
     /// icons are laid out again when one comes or goes. Once a frame has shown them where they stand now,
     /// and for `milliseconds` from that frame, a press on `area` onto anything else of `row`, which has
-    /// closed up or come over that place, is taken by nobody: the finger was on its way to `moved`. Before
-    /// that frame the player meets the row as it is. `moved` itself, and whatever is not of `row`, take the
-    /// press, and any press ends the guard.
+    /// closed up or come over that place, or onto what is drawn beneath `row` there, as the world it has
+    /// uncovered, is taken by nobody: the finger was on its way to `moved`. Before that frame the player
+    /// meets the row as it is. `moved` itself, and whatever stands in front of `row`, take the press, and
+    /// any press ends the guard.
     void guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
                    std::int64_t milliseconds);
     /// `arriving` has just come onto the stage by itself, or shows what it did not show a moment ago. If the

@@ -59,7 +59,8 @@ public:
     void guardPresses(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
     /// `moved` has just left `area`, a place on the stage, by itself, as an icon of `row` does when the row
     /// is laid out again: once a frame shows the row anew, and for `milliseconds` from it, the next press
-    /// there onto anything else of `row`, which has closed up or come over that place, is taken by nobody.
+    /// there onto anything else of `row`, which has closed up or come over that place, or onto what lies
+    /// beneath the row and the place has uncovered, is taken by nobody.
     void guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
                    std::int64_t milliseconds);
     /// `arriving` has just come by itself, or shows something new in its place: if the player pressed within

@@ -7,6 +7,8 @@
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/hudScale.hpp"
 #include "game/map/SceneManager.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <fmt/format.h>
 
@@ -367,6 +369,61 @@ TEST_F(ActivityStrip, AnIconThatComesMovesNoOtherAndOneThatGoesLeavesNoHole) {
     ActivityController::coverActivityRows(panel.get(), false);
     EXPECT_GE(strip.iconScale(), scale);
     screen.shot("hud-activities-closed-up");
+}
+
+// As a scene comes in, its icons arrive one after another and the strip is laid out afresh for each, so that
+// an icon may leave its place just as the player taps it, uncovering the world beneath. The tap was meant for
+// the icon: it reaches nobody in the world there, such as a passer-by, until the player has seen the move.
+TEST_F(ActivityStrip, ATapWhereAnIconJustMovedOffTheWorldReachesNothingThere) {
+    std::map<const DisplayObject*, int> taps;
+    std::vector<Ref<ActivityIconButton>> icons;
+    const auto counted = [&](const Ref<ActivityIconButton>& icon) {
+        icon->setCallback(Callback<const MouseEvent&>::untied([&taps, at = icon.get()] { ++taps[at]; }));
+        icons.push_back(icon);
+        return icon;
+    };
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7}) {
+        counted(show(type))->restartByNewTime(600);
+    }
+    advance(1100);
+    // What the world shows beneath the strip takes the presses that reach it.
+    int worldPresses = 0;
+    const auto world = make<Sprite>();
+    world->graphics().fillRect({0, 0, StageProxy::width(), StageProxy::height()});
+    world->addEventListener(MouseEvent::MOUSE_DOWN, world.get(), [&worldPresses] { ++worldPresses; });
+    LayerManager::sceneLayer()->addChild(world);
+    std::vector<Rect> seen;
+    for (const auto& icon : icons) {
+        seen.push_back(icon->getTipDisplayObject()->stageBounds());
+    }
+    // So many more come that the strip lays itself out again at another size.
+    for (const int type : {8, 10, 12, 13, 14, 15, 16}) {
+        ActivityController::getInstance().addActivityIcon(
+            counted(make<ActivityIconButton>(type, "assets/icon/activityIcon/10.png")));
+    }
+    advanceFrames(1);
+    const auto uncovered = std::ranges::find_if(seen, [&](const Rect& place) {
+        return world.get() == screen.stage().targetAt(place.center()).get();
+    });
+    ASSERT_NE(uncovered, seen.end()) << "no icon left the world in sight where it stood";
+    const Point place = uncovered->center();
+    screen.shot("hud-strip-moved-off-the-world");
+    advance(300);
+    player.tap(place);
+    EXPECT_EQ(worldPresses, 0) << "the tap meant for the icon reached the world";
+    // Once the move is seen, what stands there takes the tap: the world, or an icon that has come over it
+    // as the strip went on settling.
+    advance(1000);
+    const Ref<InteractiveObject> there = screen.stage().targetAt(place);
+    const auto icon =
+        std::ranges::find_if(icons, [&there](const auto& each) { return each->contains(there); });
+    player.tap(place);
+    if (icon != icons.end()) {
+        EXPECT_EQ(taps[icon->get()], 1) << describe(**icon) << " where it stands now";
+    } else {
+        EXPECT_EQ(worldPresses, 1) << "the world, once the move was seen";
+    }
+    world->removeFromParent();
 }
 
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {
