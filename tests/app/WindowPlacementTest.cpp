@@ -348,6 +348,7 @@ protected:
                                      bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
     void expectTheOwnWordsClearOfTheStrip();
+    void expectTheFieldEnvoyInSight();
     void expectTheStallsNpcsClearOfTheHud(const std::string& shot);
     HeadlessClient& weddedInTheHall(bool everyActivity, const char* slot = "18:00-18:30   可预约");
     HeadlessClient& aFriendOfHisIsAsked();
@@ -4642,19 +4643,7 @@ TEST_P(WindowPlacement, Battlefield) {
     // 战场使者, beside whom one comes in, stands in sight with his name clear of the strip's icons and their
     // timers, and a tap reaches him: up and left of the way in his name lay faded under 祈福's 离结束仅剩.
     advance(2000);
-    {
-        constexpr int kFieldEnvoy = 21201;
-        const Ref<NPC> envoy = npcOfType(screen, kFieldEnvoy);
-        ASSERT_TRUE(envoy && envoy->isOnStage()) << "战场使者 is not in sight";
-        EXPECT_EQ(envoy->nameLabel()->alpha(), 1) << "战场使者's name fades under the HUD";
-        for (const Ref<DisplayObject>& part :
-             {Ref<DisplayObject>(envoy), Ref<DisplayObject>(envoy->nameLabel())}) {
-            for (const Covering& covering : hudPartsOver(screen, part)) {
-                ADD_FAILURE() << "战场使者, " << describe(*part) << ": " << describe(covering);
-            }
-        }
-        EXPECT_TRUE(player.canReach(envoy));
-    }
+    expectTheFieldEnvoyInSight();
     // With the bottom bar folded and raised, the board and the rage bar cover neither the potion slots nor
     // the skill buttons nor a line of the chat (look() finds a panel over the HUD), and the camps' scores
     // stay readable beside the notices' row and the rage bar.
@@ -4673,6 +4662,51 @@ TEST_P(WindowPlacement, Battlefield) {
         if (!raised) {
             player.tap("UI_people");
             advance(1000);
+        }
+    }
+}
+
+void WindowPlacement::expectTheFieldEnvoyInSight() {
+    constexpr int kFieldEnvoy = 21201;
+    const Ref<NPC> envoy = npcOfType(screen, kFieldEnvoy);
+    ASSERT_TRUE(envoy && envoy->isOnStage()) << "战场使者 is not in sight";
+    EXPECT_EQ(envoy->nameLabel()->alpha(), 1) << "战场使者's name fades under the HUD";
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(envoy), Ref<DisplayObject>(envoy->nameLabel())}) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << "战场使者, " << describe(*part) << ": " << describe(covering);
+        }
+    }
+    EXPECT_TRUE(player.canReach(envoy));
+}
+
+TEST_P(WindowPlacement, TheFieldEnvoyStandsInSightWhereverOneComesInUnderTheStripOfALogin) {
+    // Under the strip of an evening's login, with its double trade runs and the quiz's drawing, the icons
+    // stand larger and further down than under the battlefield's alone; and who comes in where another
+    // already stands is set down a tile aside and a row lower or higher. Coming in second, a row down and
+    // west, at 1280x720, his name lay faded under 祈福's 离结束仅剩; third, a row down and east, at 800x480,
+    // under the portrait's fight value, his figure under the ranking list.
+    withTheStripOfALogin("19:10");
+    ASSERT_NO_FATAL_FAILURE(enterTheBattlefieldAsVeteran());
+    closeWhatOpensByItself(*this);
+    constexpr int kField = 610;
+    // The arrival, and where the next to come in are set down, beside it in the field's own order.
+    const standin::ScenePlan& field = role.server.state<standin::World>().plan.scenes.at(kField);
+    std::vector<TilePoint> comeIn{field.arrival};
+    std::ranges::copy(field.besideTheArrival, std::back_inserter(comeIn));
+    ASSERT_GE(comeIn.size(), 3U);
+    for (const bool raised : {false, true}) {
+        if (raised) {
+            player.tap("UI_people");
+        }
+        for (const TilePoint at : comeIn) {
+            SCOPED_TRACE(fmt::format("in at ({}, {}), the bar {}", at.x, at.y, raised ? "raised" : "folded"));
+            standin::moveToScene(role, kField, at, standin::Landing::kWhereLeft);
+            ASSERT_TRUE(enteredScene(kField));
+            advance(2000);
+            screen.shot(fmt::format("placement-{}-battlefield-envoy-{}-{}{}", GetParam().width, at.x, at.y,
+                                    raised ? "-raised" : ""));
+            expectTheFieldEnvoyInSight();
         }
     }
 }

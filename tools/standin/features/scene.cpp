@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -78,7 +79,8 @@ void putOn(Role& role, TilePoint tile) {
 constexpr TilePoint kBesideOthers[] = {{-1, 1}, {1, 1},  {-1, -1}, {1, -1},  {2, 0}, {-2, 0},
                                        {2, 1},  {-2, 1}, {2, -1},  {-2, -1}, {1, 0}, {-1, 0}};
 
-/// The open tile nearest `tile` in the role's new scene that nobody else there stands on.
+/// The open tile nearest `tile` in the role's new scene that nobody else there stands on, by the scene's own
+/// places beside its arrival first.
 TilePoint freeTileNear(Role& role, TilePoint tile) {
     const Zone& zone = zoneOf(role);
     const TilePoint first = zone.nearestOpen(tile);
@@ -90,8 +92,12 @@ TilePoint freeTileNear(Role& role, TilePoint tile) {
     if (!isTaken(first)) {
         return first;
     }
+    std::vector<TilePoint> beside =
+        first == zone.plan.arrival ? zone.plan.besideTheArrival : std::vector<TilePoint>{};
     for (const TilePoint offset : kBesideOthers) {
-        const TilePoint at = first + offset;
+        beside.push_back(first + offset);
+    }
+    for (const TilePoint at : beside) {
         if (zone.isOpen(at) && !isTaken(at)) {
             return at;
         }

@@ -40,6 +40,9 @@ ScenePlan sceneOf(const Xml& element) {
                     .entriesADay = element.attrInt("entriesADay"),
                     .level = element.attrInt("level"),
                     .botStroll = element.attrInt("botStroll", 4)};
+    for (const Xml& beside : element.children("comeInBeside")) {
+        scene.besideTheArrival.push_back(tileOf(beside));
+    }
     if (const Xml leave = element.child("leaveTo"); leave) {
         scene.leaveTo = tileOf(leave);
     }

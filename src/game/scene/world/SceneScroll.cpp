@@ -74,6 +74,12 @@ constexpr double kTopOfTheHud = 0.25;
 /// it down for a boss above: its feet may go in under a button.
 constexpr double kAboveTheFeet = 0.75;
 
+/// How far from where the role comes into a scene, across and up or down, an NPC stands beside it there.
+constexpr double kCameInAcross = 200;
+constexpr double kCameInUpOrDown = 100;
+/// How long after the role comes in the HUD may still come over that NPC, as the strip's icons come.
+constexpr std::int64_t kCameInMilliseconds = 2'000;
+
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
     return offset > -kQuakeSize ? -kQuakeSize : kQuakeSize;
@@ -1133,11 +1139,45 @@ double SceneScroll::upForTheGuarded(Point goal) const {
     return up > 0 && !mineMeets(up) ? up : 0;
 }
 
+Ref<NPC> SceneScroll::npcWhereTheRoleCameIn() {
+    const Ref<Player> own = role();
+    const std::optional<Point>& at = model().rolePos();
+    // Only an NPC that the HUD stands on as the role comes in leads the camera, and only until the role goes
+    // on.
+    if (!cameInAt_ || !own || !at || (*at - *cameInAt_).length() > kGoneOn ||
+        (!cameInLeads_ && Clock::getInstance().now() > cameInUntil_)) {
+        cameInAt_.reset();
+        return nullptr;
+    }
+    // One who stands there alone: among several, as on the city's square, showing one clear could put the
+    // others under the HUD, and the square is laid out for where one comes in.
+    Ref<NPC> beside;
+    for (const auto& [id, npc] : parts().actors->npcs()) {
+        if (!npc || !npc->isOnStage() || !npc->visible()) {
+            continue;
+        }
+        const Point way = npc->position() - *at;
+        if (std::abs(way.x) <= kCameInAcross && std::abs(way.y) <= kCameInUpOrDown) {
+            if (beside) {
+                return nullptr;
+            }
+            beside = npc;
+        }
+    }
+    return beside;
+}
+
 Point SceneScroll::clearOfTheHud(Point goal) {
     const Ref<Player> own = role();
     Ref<IElement> shown = npc_.lock();
     if (shown && !shown->isOnStage()) {
         shown = nullptr;
+    }
+    // Who comes in beside an NPC, as 战场使者 by the battlefield's way in, sees him with it, his name clear
+    // of the icons, wherever the others who came in first leave it a tile aside, until it goes on.
+    const bool cameIn = !shown && !flagTile_;
+    if (cameIn) {
+        shown = npcWhereTheRoleCameIn();
     }
     // Once the flag that it stood beside has left its place, taken, the role stays in sight where it stands,
     // with the flag that it carries over its head now, until it goes on.
@@ -1170,10 +1210,16 @@ Point SceneScroll::clearOfTheHud(Point goal) {
             }
         }
     }
+    // Beside the NPC by where it came in, with no talk, what the role says stands in sight with it: the
+    // place is looked for again as its words come and go.
+    const bool besideWhereItCameIn = cameIn && shown;
+    const bool says = besideWhereItCameIn && own->chatLayer && own->chatLayer->visible() &&
+                      own->chatLayer->numChildren() > 0;
     // Where nothing was found, the goal is followed, and looked at again once it has gone on or the windows
     // have changed.
     if (cleared_ && !cleared_->found && cleared_->npc == shown.get() && cleared_->windows == windows &&
-        cleared_->partnerAt == partnerAt && (cleared_->goal - goal).length() <= kCloseEnough) {
+        cleared_->partnerAt == partnerAt && cleared_->says == says &&
+        (cleared_->goal - goal).length() <= kCloseEnough) {
         return goal;
     }
     // Both figures and both names, with the NPC's quest mark; what either says comes and goes.
@@ -1187,6 +1233,9 @@ Point SceneScroll::clearOfTheHud(Point goal) {
          {own->shadowLayer, own->bodyLayer, own->hpLayer, own->nameLayer, own->stateLayer}) {
         take(*layer);
     }
+    if (says) {
+        take(*own->chatLayer);
+    }
     const auto* const npc = dynamic_cast<const NPC*>(shown.get());
     const Ref<DisplayObject> saying = npc != nullptr ? npc->bubble() : Ref<DisplayObject>();
     for (const Ref<DisplayObject>& piece : shown ? shown->children() : std::vector<Ref<DisplayObject>>{}) {
@@ -1196,6 +1245,14 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     }
     if (npc != nullptr && npc->nameLabel()->parent() != npc) {
         take(*npc->nameLabel());
+    }
+    // The two names fade where the icons' words stand over them, clear of what those draw or not.
+    std::vector<Rect> names;
+    for (const DisplayObject* label :
+         {shown ? nameOf(*shown) : nullptr, static_cast<const DisplayObject*>(own->nameLayer.get())}) {
+        if (label != nullptr && label->isOnStage() && label->visible()) {
+            std::ranges::copy(drawnPieces(*label), std::back_inserter(names));
+        }
     }
     std::vector<Rect> hud = drawnHudPieces();
     if (partner) {
@@ -1246,13 +1303,21 @@ Point SceneScroll::clearOfTheHud(Point goal) {
                 add(area.second, each.intersection(there));
             }
         }
+        if (!partner) {
+            for (const Rect& name : names) {
+                const Rect there = name.translated(shift.x, shift.y);
+                for (const Rect& each : model().hudOverTheWorld()) {
+                    add(area.first, each.intersection(there));
+                }
+            }
+        }
         return area;
     };
     // A place found holds for the whole talk while it stays clear: the goal itself moves as the camera does.
     // The place found for the role beside its flag holds once the flag has gone, where the role stands clear.
     if (cleared_ && cleared_->found && (cleared_->npc == shown.get() || alone) &&
         cleared_->at == talkingAt_ && cleared_->partnerAt == partnerAt && cleared_->windows == windows &&
-        covered(cleared_->focus).first <= 0) {
+        cleared_->says == says && covered(cleared_->focus).first <= 0) {
         cleared_->npc = shown.get();
         return cleared_->focus;
     }
@@ -1266,9 +1331,9 @@ Point SceneScroll::clearOfTheHud(Point goal) {
         const double highest = std::max(0.0, model().height() - StageProxy::height());
         // Only where no place on the map leaves them clear does the screen go past its edge, by as little as
         // does, and no further than a third of the screen: the talk is worth the strip of nothing beside it
-        // or above it.
-        const double beyond = std::trunc(screen.width / 3);
-        const double above = std::trunc(screen.height / 3);
+        // or above it. An NPC beside where the role came in is not: the screen keeps to the map for him.
+        const double beyond = besideWhereItCameIn ? 0 : std::trunc(screen.width / 3);
+        const double above = besideWhereItCameIn ? 0 : std::trunc(screen.height / 3);
         const auto onTheMap = [&](Point focus) {
             return focus.x >= 0 && focus.x <= widest && focus.y >= 0 && focus.y <= highest;
         };
@@ -1320,14 +1385,18 @@ Point SceneScroll::clearOfTheHud(Point goal) {
             }
         }
     }
-    // Only a place where the HUD leaves the two clear is worth leaving the goal for.
-    const bool found = best != goal && covered(best).first <= 0;
+    // Only a place where the HUD leaves the two clear is worth leaving the goal for; and where the goal
+    // itself leaves them clear, the camera comes all the way to it, where the gap that the easing stops
+    // short by would leave them under the HUD.
+    const bool found = covered(best).first <= 0 && (best != goal || covered(Point() - offset_).first > 0);
+    cameInLeads_ = cameInLeads_ || (besideWhereItCameIn && found);
     cleared_ = Cleared{.goal = goal,
                        .focus = found ? best : goal,
                        .windows = std::move(windows),
                        .npc = shown.get(),
                        .at = talkingAt_,
                        .partnerAt = partnerAt,
+                       .says = says,
                        .found = found};
     return cleared_->focus;
 }
@@ -1409,9 +1478,11 @@ void SceneScroll::step() {
     goal.y += upForTheRope;
     // Where the HUD would still stand on the two as they talk, the camera looks for a place that shows them.
     const Point clear = clearOfTheHud(goal);
-    toTheClearFocus_ = clear != goal || toTheFoughtsPlace || upForTheRope > 0;
+    toTheClearFocus_ =
+        clear != goal || toTheFoughtsPlace || upForTheRope > 0 || (cleared_ && cleared_->found);
     goal = clear;
-    if (goal != goal_) {
+    // A place that shows the two clear is come to all the way, from where the easing stopped short too.
+    if (goal != goal_ || (toTheClearFocus_ && offset_ + goal != Point())) {
         goal_ = goal;
         isEasing_ = true;
     }
@@ -1443,6 +1514,9 @@ void SceneScroll::step() {
 }
 
 void SceneScroll::jumpToFocus() {
+    cameInAt_ = model().rolePos();
+    cameInUntil_ = Clock::getInstance().now() + kCameInMilliseconds;
+    cameInLeads_ = false;
     offset_ = Point() - model().focusPos().value_or(Point());
     scene().move(offset_ + displacement_);
 }
@@ -1467,6 +1541,7 @@ void SceneScroll::reset() {
     isEasing_ = false;
     forgetWhoIsBeside();
     talkingAt_.reset();
+    cameInAt_.reset();
     cleared_.reset();
     fought_.reset();
     bossAbove_.reset();

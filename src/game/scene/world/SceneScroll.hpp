@@ -17,6 +17,7 @@ class DisplayObject;
 class IElement;
 class LiveThing;
 class Monster;
+class NPC;
 struct DailyTransmit;
 class Player;
 
@@ -81,9 +82,13 @@ private:
     /// where it comes in, to come out from under the HUD along the bottom, its figure and its name, as far as
     /// the role's own stay on the screen and clear of the HUD; 0 with nothing to guard.
     double upForTheGuarded(Point goal) const;
-    /// The focus nearest `goal` at which the role and the NPC it talks to, their figures and their names,
-    /// meet none of the HUD, as far as the map allows; `goal` where none does, or where nothing is said. In
-    /// the wedding's rooms the spouse beside the role and the matchmaker beside them count with them.
+    /// The NPC who stands alone a few steps off where the role has just come into the scene, while it
+    /// stands there; none else.
+    Ref<NPC> npcWhereTheRoleCameIn();
+    /// The focus nearest `goal` at which the role and the NPC it talks to, or beside whom it has just come
+    /// in, their figures and their names, meet none of the HUD, and their names none of the icons' words
+    /// under which names fade, as far as the map allows; `goal` where none does, or where nothing is said.
+    /// In the wedding's rooms the spouse beside the role and the matchmaker beside them count with them.
     Point clearOfTheHud(Point goal);
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
@@ -104,6 +109,11 @@ private:
     /// while later: the role that took it stays in sight where it stands, with the flag that it now carries.
     std::optional<std::tuple<int, int>> flagTile_;
     std::optional<Point> talkingAt_;
+    /// Where the role was set down as it came into the scene, until it goes on from there; until when the
+    /// HUD may come over the NPC beside it there; and whether it has, so that the camera shows him.
+    std::optional<Point> cameInAt_;
+    std::int64_t cameInUntil_ = 0;
+    bool cameInLeads_ = false;
     /// The NPC that the map's stone is to set the role down beside, from where, and until when.
     struct Stone {
         int npcType = 0;
@@ -121,6 +131,8 @@ private:
         std::optional<Point> at;
         /// Where the spouse stood in the wedding's rooms.
         std::optional<Point> partnerAt;
+        /// Whether the role's words stood over its head beside the NPC by where it came in.
+        bool says = false;
         bool found = false;
     };
     std::optional<Cleared> cleared_;
