@@ -6206,6 +6206,56 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
     expectTheHallClear("by-the-ridges-gate");
 }
 
+// A newcomer in the village takes the world map's teleport to 桃花仙子 while another still stands where the
+// same teleport set that one down: the newcomer stands a little way off her too, not in front of her, and her
+// figure and her name stand clear of the HUD and unfaded. Set down beside the first, on the tile beside her,
+// the newcomer's figure stood in front of hers, her name raised over its own and faded under 祈福's
+// 离结束仅剩 at 800x480 and 1920x1080, as the camera, which shows an NPC clear for the daily list's teleport,
+// knew nothing of the map's.
+TEST_P(WindowPlacement, TheMapsTeleportToTheFairySetsANewcomerDownInSightOfHerBesideAnother) {
+    constexpr int kVillage = 101;
+    constexpr int kFairy = 10106;
+    withTheStripOfALogin();
+    standin::World& world = role.server.state<standin::World>();
+    const standin::ScenePlan& village = world.plan.scenes.at(kVillage);
+    const auto fairy = std::ranges::find(village.npcs, kFairy, &NPCNode::b_typeId);
+    ASSERT_NE(fairy, village.npcs.end());
+    const TilePoint her{fairy->d_x, fairy->e_y};
+    const TilePoint first = standin::besideTheNpc(world.zone(kVillage), her);
+    standin::Role& other = addRole({.name = "王凯冠"});
+    other.record.a_mapId = kVillage;
+    other.record.b_x = first.x;
+    other.record.c_y = first.y;
+    addPlayer(other);
+    start();
+    player.tap("ChatAutoButton");
+    advance(1000);
+    closeWhatOpensByItself(*this);
+    constexpr int kPaidByStone = 3;
+    raise(EventName::WORLD_TRANSFER,
+          WorldTransfer{.type = FindVo::kNpc, .id = kFairy, .moneyType = kPaidByStone, .sceneId = kVillage});
+    ASSERT_TRUE(advanceUntil([&] {
+        const std::optional<TilePoint> at = SceneManager::getInstance().roleTilePos();
+        return at && (at->x != 12 || at->y != 22) && !screen.has<SceneLoading>();
+    }));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    look("village-teleport-to-the-fairy-beside-another");
+    const TilePoint at = *SceneManager::getInstance().roleTilePos();
+    EXPECT_NE(at, first) << "set down on the other";
+    EXPECT_FALSE(at.y == her.y && std::abs(at.x - her.x) <= 1)
+        << "set down in front of her, at " << at.x << ", " << at.y;
+    const Ref<NPC> shown = npcOfType(screen, kFairy);
+    ASSERT_TRUE(shown && shown->isOnStage()) << "桃花仙子 is not in sight";
+    EXPECT_EQ(shown->nameLabel()->alpha(), 1) << "桃花仙子's name fades under the HUD";
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(shown), Ref<DisplayObject>(shown->nameLabel())}) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << "桃花仙子, " << describe(*part) << ": " << describe(covering);
+        }
+    }
+}
+
 // Wherever one comes into the village or the pasture, those who stand there keep their names clear of the
 // strip of a login and the presents, where the camera stops at the map's edge or the strip takes the screen's
 // top, and the role keeps clear of the HUD itself: from the arrival, from the way in of each portal and each

@@ -14,6 +14,11 @@
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 namespace korivan::standin {
 namespace {
 
@@ -46,6 +51,7 @@ int teleport(Role& role, int type, int id, int sceneId = 0) {
     const WorldPlan& world = role.server.state<World>().plan;
     const ScenePlan* scene = nullptr;
     std::optional<TilePoint> tile;
+    Landing landing = Landing::kBesideOthers;
     if (type == FindVo::kMonster) {
         // A boss of the daily list: to the ground where that kind of monster lives.
         if (const std::optional<Whereabouts> monsters = findMonsters(world, id)) {
@@ -56,7 +62,16 @@ int teleport(Role& role, int type, int id, int sceneId = 0) {
         scene = world.scene(id);
     } else if (const std::optional<Whereabouts> npc = npcToTeleportTo(world, id, sceneId)) {
         scene = world.scene(npc->sceneId);
-        tile = besideTheNpc(role.server.state<World>().zone(npc->sceneId), npc->tile);
+        std::vector<TilePoint> taken;
+        for (const Role* other : role.server.rolesIn(npc->sceneId)) {
+            if (other != &role) {
+                taken.push_back(tileOf(*other));
+            }
+        }
+        tile = besideTheNpc(role.server.state<World>().zone(npc->sceneId), npc->tile, taken);
+        // Where others stand on every place beside him, the role is set down beside one of them.
+        landing =
+            std::ranges::find(taken, *tile) == taken.end() ? Landing::kWhereLeft : Landing::kBesideOthers;
     }
 
     if (scene == nullptr) {
@@ -77,7 +92,7 @@ int teleport(Role& role, int type, int id, int sceneId = 0) {
     if (role.record.zp1_vipLevel == 0 && !takeItems(role, kTransferStone)) {
         return kNoStone;
     }
-    moveToScene(role, scene->id, tile);
+    moveToScene(role, scene->id, tile, landing);
     return kArrived;
 }
 
@@ -98,15 +113,37 @@ const Feature kTeleports("teleports", [](Handlers& handlers) {
 } // namespace
 
 TilePoint besideTheNpc(const Zone& zone, TilePoint npc) {
-    const int inwards = 2 * npc.x > zone.columns() ? -2 : 2;
-    for (const int row : {-1, 0, 1}) {
-        for (const int across : {inwards, -inwards}) {
-            if (const TilePoint tile = npc + TilePoint{across, row}; zone.isOpen(tile)) {
-                return tile;
+    return besideTheNpc(zone, npc, {});
+}
+
+TilePoint besideTheNpc(const Zone& zone, TilePoint npc, const std::vector<TilePoint>& taken) {
+    const int inwards = 2 * npc.x > zone.columns() ? -1 : 1;
+    // Neither figure covers the other: not in one column within two rows, where one's name stands over the
+    // other's legs, nor side by side in one row.
+    const auto isFree = [&taken](TilePoint tile) {
+        return std::ranges::none_of(taken, [tile](TilePoint other) {
+            const int across = std::abs(tile.x - other.x);
+            const int down = std::abs(tile.y - other.y);
+            return (across == 0 && down <= 2) || (across == 1 && down == 0);
+        });
+    };
+    std::optional<TilePoint> first;
+    // Two tiles off him first, then a third for one who comes where those places are taken.
+    for (const int off : {2, 3}) {
+        for (const int row : {-1, 0, 1}) {
+            for (const int across : {off * inwards, -off * inwards}) {
+                const TilePoint tile = npc + TilePoint{across, row};
+                if (!zone.isOpen(tile)) {
+                    continue;
+                }
+                if (isFree(tile)) {
+                    return tile;
+                }
+                first = first.value_or(tile);
             }
         }
     }
-    return npc + TilePoint{1, 1};
+    return first.value_or(npc + TilePoint{1, 1});
 }
 
 } // namespace korivan::standin

@@ -3,6 +3,8 @@
 
 #include "standin/world/Zone.hpp"
 
+#include <vector>
+
 namespace korivan::standin {
 
 /// Where a teleport to an NPC sets the role down: two tiles to his side, the side toward the middle of the
@@ -10,5 +12,10 @@ namespace korivan::standin {
 /// role. On the tile beside him his name rose over the role's, up under the HUD's icons at the top; on the
 /// side of the scene's near edge the role's own came under the icons down that edge.
 TilePoint besideTheNpc(const Zone& zone, TilePoint npc);
+/// The same, for a role that comes where others stand on `taken`: the first of those places, or of those a
+/// tile further off, where no figure covers another's, or the first where none is. Set down beside one who
+/// stood there first, a role came onto the tile beside the NPC, its figure in front of his and his name
+/// raised over its own.
+TilePoint besideTheNpc(const Zone& zone, TilePoint npc, const std::vector<TilePoint>& taken);
 
 } // namespace korivan::standin

@@ -109,6 +109,10 @@ void SceneScroll::init() {
     model().addEventListener(SceneManager::FOCUS_POS_CHANGE, this, [this] { isEasing_ = true; });
     bus().addWeakEventListener(EventName::SCREEN_QUAKE, this, &SceneScroll::screenQuake);
     bus().addWeakEventListener(EventName::TASK_DAILY_TRANSMIT, this, &SceneScroll::onStone);
+    // The world map's own page of a place sends its teleport to an NPC there by a road of its own.
+    bus().addWeakEventListener(EventName::WORLD_TRANSFER, this, [this](const WorldTransfer& order) {
+        onStone({.type = order.type, .id = order.id, .moneyType = order.moneyType});
+    });
     // A talk opens where the role already stood beside the NPC as well, with no walk to him chosen first.
     scene().addEventListener(MapEvent::TRIGGER_NPC, this, [this](const MapEvent& talk) {
         if (const Ref<NPC> npc = parts().actors->npc(talk.clickId)) {
