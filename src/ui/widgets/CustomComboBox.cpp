@@ -47,11 +47,7 @@ void CustomComboBox::dispose() {
 
 void CustomComboBox::renewListBackground() {
     const auto background = make<Shape>();
-    background->graphics()
-        .lineStyle(1, 0x040508)
-        .beginFill(0x090B12, 0.95)
-        .drawRect(0, 0, 100, 100)
-        .endFill();
+    background->graphics().lineStyle(1, 0x040508).beginFill(0x090B12).drawRect(0, 0, 100, 100).endFill();
     dropdown()->setStyle("skin", Ref<DisplayObject>(background));
 }
 

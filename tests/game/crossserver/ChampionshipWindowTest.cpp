@@ -14,6 +14,8 @@
 #include "game/crossserver/view/SerGymkSingleView.hpp"
 #include "game/session/view/ExitShow.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/controls/List.hpp"
+#include "ui/widgets/CustomComboBox.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -166,6 +168,44 @@ TEST_F(ChampionshipWindowTest, TheOverviewFillsTheScheduleChampionsAndBracket) {
     EXPECT_EQ(text("seat27/name"), "李逍遥") << "the rest of the reply is still shown";
     EXPECT_FALSE(screen.shows("第五区"));
     EXPECT_FALSE(screen.shows("第九号"));
+}
+
+// The list of stakes opens over the bet window's rules and currencies and hides them: nothing of what lies
+// beneath shows through its rows.
+TEST_F(ChampionshipWindowTest, TheListOfStakesHidesWhatLiesBeneathIt) {
+    openWithBetting();
+    player.tap("serGymkSingleView/bet311");
+    ASSERT_TRUE(screen.has("betView"));
+    player.tap("betView/gold");
+    player.tap("betView/amounts");
+    const Ref<CustomComboBox> amounts = screen.get<CustomComboBox>("betView/amounts");
+    ASSERT_TRUE(amounts->isOpen());
+    const Ref<List>& list = amounts->dropdown();
+    const Rect box = list->stageBounds();
+    const auto seen = [&] {
+        const Ref<BitmapData> picture = screen.picture();
+        const Point from = screen.stage().stageToWindow(box.topLeft());
+        const Point to = screen.stage().stageToWindow({box.right(), box.bottom()});
+        std::vector<std::uint32_t> pixels;
+        for (int y = number::floor(from.y) + 1; y < number::floor(to.y) - 1; ++y) {
+            for (int x = number::floor(from.x) + 1; x < number::floor(to.x) - 1; ++x) {
+                pixels.push_back(picture->getPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<std::uint32_t> over = seen();
+    screen.shot("championship-bet-stakes");
+    for (const char* beneath : {"betView/betRules", "betView/copper", "betView/gold"}) {
+        screen.get(beneath)->setVisible(false);
+    }
+    const std::vector<std::uint32_t> alone = seen();
+    ASSERT_EQ(over.size(), alone.size());
+    std::size_t through = 0;
+    for (std::size_t pixel = 0; pixel < over.size(); ++pixel) {
+        through += over[pixel] != alone[pixel] ? 1 : 0;
+    }
+    EXPECT_EQ(through, 0U) << "of " << over.size() << " pixels of the list show what lies beneath";
 }
 
 TEST_F(ChampionshipWindowTest, ABetFromTheBracketGoesOutAndAsksForTheOverviewAgain) {
