@@ -27,6 +27,7 @@
 #include "game/hud/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quiz/AnswerController.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "net/CustomSocket.hpp"
@@ -233,6 +234,10 @@ void SerGymkSingleController::onIntoScene(const IntoScene& scene) {
     // until it is over, so that the player sees the fight.
     if (next == SerGymkSingleManager::kInBoutArena) {
         holdInvitationsAway(this, true);
+        // The quiz's question, asked at home as the round began, would lie over the bout as well.
+        if (AnswerController* const quiz = AnswerController::existing()) {
+            quiz->withdrawInvitation();
+        }
     } else if (leftArena) {
         holdInvitationsAway(this, false);
     }

@@ -86,6 +86,12 @@ bool AnswerController::isAnswerViewPop() {
     return answerView()->isPop();
 }
 
+void AnswerController::withdrawInvitation() {
+    if (_ansLogo) {
+        _ansLogo->withdrawInvitation();
+    }
+}
+
 void AnswerController::ensureLogo() {
     if (!_ansLogo) {
         _ansLogo = make<AnswerLogo>();

@@ -27,6 +27,9 @@ public:
     const Ref<AnswerView>& answerView();
     /// Empty while no quiz is announced.
     const Ref<AnswerLogo>& answerLogo() const { return _ansLogo; }
+    /// The question whether to take part, which came unasked, goes: the role is taken into a fight that
+    /// would go on under it, as a bout of the championship. The quiz's icon still asks it.
+    void withdrawInvitation();
 
 private:
     void ensureLogo();

@@ -1179,25 +1179,26 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
 
 class ChampionshipFirstBout : public PrizeAgainstStandIn {
 protected:
-    ChampionshipFirstBout() : PrizeAgainstStandIn(65, "Tue,15:59", true) {}
+    ChampionshipFirstBout() : PrizeAgainstStandIn(65, "Tue,15:59", true) { standIn.settings.quizzes = true; }
     int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
 };
 
 // A role that enters as its first bout begins is taken into its court at once, and the bout is fought by
 // itself in a few seconds: the knock-out's notice, which greeted it in the rest area, steps aside for the
-// fight and is there to read once it is back.
+// fight and is there to read once it is back, and the quiz's question, asked at home as the quiz of 16:00
+// opened its sign-up, goes.
 TEST_F(ChampionshipFirstBout, TheNoticeWaitsWhileTheRoleFightsItsBout) {
     standIn.settings.clockShift += 60'000;
     settle();
-    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
-    settle();
-    player.tap("serGymkSingleView/index6");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("是否参加答题活动？"); }, 10'000));
+    bus().dispatchEvent(EventName::ENTER_SERGYMKSINGLE);
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 40'000));
     settle();
     for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
         deviceWindow.resize(size);
         settle();
         EXPECT_FALSE(screen.has("registSGView")) << "the notice lies over the bout at " << size.width;
+        EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "the quiz's question lies over the bout";
         screen.shot(fmt::format("championship-standin-first-bout-{}", size.width));
     }
     ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }, 120'000));

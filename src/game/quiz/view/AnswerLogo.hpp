@@ -28,13 +28,14 @@ public:
     void setTips(int phase);
     void setSignUp(bool signedUp);
     bool isSignUp() const { return _isSignUp; }
+    /// The question goes, shown or waiting its turn, once the sign-up it asks for has closed, or where the
+    /// player could not answer it in peace. The icon still asks it.
+    void withdrawInvitation();
     void dispose() override;
 
 private:
     void onTap();
     void askToTakePart();
-    /// The question goes, shown or waiting its turn, once the sign-up it asks for has closed.
-    void withdrawInvitation();
     void tick();
     void showRemain();
 
