@@ -19,6 +19,7 @@
 
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomNumericStepper.hpp"
 #include <fmt/format.h>
@@ -103,6 +104,12 @@ TEST_F(MaterialComposeWithStandIn, TheRidgesFoxesDropTheShardsOfWhichTenMakeAWea
     // The foxes fall one after the other beside the role, wherever it stands, and it picks up what lies
     // there.
     for (int kills = 0; kills < 20 && standin::countItems(role, kShard) == 0; ++kills) {
+        // Left alone, the role walks off west and out of the ridge; what drops is chance, so it is brought
+        // back among the foxes for as long as none has given a shard.
+        if (role.record.a_mapId != 102) {
+            standin::moveToScene(role, 102, TilePoint{24, 27});
+            advance(3000);
+        }
         standin::Zone& zone = standin::zoneOf(role);
         const auto fox = std::ranges::find_if(
             zone.mobs, [](const auto& mob) { return mob.second.record.c_typeId == kFox; });
