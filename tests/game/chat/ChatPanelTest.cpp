@@ -254,6 +254,26 @@ TEST_F(ChatPanel, SpamIsShownToItsSenderAloneAndNotAsAGameMaster) {
     EXPECT_EQ(history(), Lines{fmt::format("世界 [人]♂{}: 出售元宝", role.n_name)});
 }
 
+TEST_F(ChatPanel, EnterOpensTheFoldedOrHiddenPanelAndTheLettersGoIntoItsInput) {
+    // From the opened panel: the size button once hides it, Escape folds it to its lines.
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "folded");
+        hidden ? player.tap("ChatAutoButton") : player.key(KeyCode::ESCAPE);
+        advance(300);
+        ASSERT_FALSE(screen.has("chatPanel/input"));
+        player.key(KeyCode::ENTER);
+        ASSERT_TRUE(screen.has("chatPanel/input"));
+        // A letter comes as its key and its text, as from a keyboard.
+        player.key('B').type("b").key('3').type("3");
+        EXPECT_EQ(typed(), "b3");
+        EXPECT_FALSE(screen.has("bagWindow")) << "the letter opened the bag as well";
+        if (!hidden) {
+            screen.shot("chat-opened-by-enter");
+        }
+        player.key('A', {.ctrl = true}).key(KeyCode::BACKSPACE);
+    }
+}
+
 TEST_F(ChatPanel, InsertsFacesAndThreeItemsAndRecallsWhatWasSent) {
     player.tap("MaskIcon").tap("chatPanel/FaceIcon");
     EXPECT_FALSE(screen.has<IconTabBar>());

@@ -29,7 +29,6 @@ ChatComposer::ChatComposer(double width, double height)
     input_->addEventListener(KeyboardEvent::KEY_DOWN, this, &ChatComposer::onKeyDown);
 
     GameDispatcher& bus = GameDispatcher::getInstance();
-    bus.addWeakEventListener(EventName::CHAT_INPUT_FOCUS, this, [this] { chatInput::focus(*input_); });
     bus.addWeakEventListener(EventName::SEND_GOOD, this, &ChatComposer::insertItem);
     bus.addWeakEventListener(EventName::CHAT_SEND_BEASTFIGHTING_RECORD, this, &ChatComposer::sendReport);
 }
@@ -37,6 +36,10 @@ ChatComposer::ChatComposer(double width, double height)
 void ChatComposer::setInputText(std::string_view text) {
     chatInput::focus(*input_);
     chatInput::replaceAll(*input_, text);
+}
+
+void ChatComposer::focusInput() {
+    chatInput::focus(*input_);
 }
 
 void ChatComposer::insertFace(const std::string& faceName) {

@@ -20,6 +20,8 @@ public:
     ChatComposer(double width, double height);
 
     void setInputText(std::string_view text);
+    /// The caret into the input, where the letters typed next go.
+    void focusInput();
     void insertFace(const std::string& faceName);
     /// A refusal leaves the text in the input.
     void sendMessage();

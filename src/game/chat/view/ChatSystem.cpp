@@ -23,6 +23,7 @@
 #include "platform/Timer.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/ButtonExtension.hpp"
@@ -55,6 +56,8 @@ struct SizeState {
 
 /// In the order in which the size button goes through them.
 constexpr auto kSizeStates = std::to_array<SizeState>({{370, 50, 0}, {50, 365, 30}, {415, 0, 0}});
+/// The one size state with the input row.
+constexpr std::size_t kTypingState = 1;
 
 constexpr std::array kTabChannels{ChannelType::TOTAL, ChannelType::SCENE, ChannelType::HORDE,
                                   ChannelType::FACTION_INFO, ChannelType::TEAM_GROUP};
@@ -98,6 +101,17 @@ ChatSystem::ChatSystem()
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addWeakEventListener(GymkEvent::ENTER_SERGYMK, this, [this] { setCrossServer(true); });
     bus.addWeakEventListener(GymkEvent::LEAVE_SERGYMK, this, [this] { setCrossServer(false); });
+    bus.addWeakEventListener(EventName::CHAT_INPUT_FOCUS, this, &ChatSystem::openForTyping);
+}
+
+void ChatSystem::openForTyping() {
+    // Text is typed only into the opened panel: folded or put away, its input is hidden, and the letters
+    // that the player means for it would fall to the game's keys.
+    if (!isOpened()) {
+        chatState_ = kTypingState;
+        applySizeState();
+    }
+    composer_->focusInput();
 }
 
 void ChatSystem::buildTabs() {

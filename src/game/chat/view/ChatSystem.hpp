@@ -56,6 +56,7 @@ private:
     /// Closes the others. Null closes all.
     void togglePopUp(const DisplayObject* popUp);
     void applySizeState();
+    void openForTyping();
     /// The opened panel stands over the HUD round it, the tray's requests and pops too; folded, it goes back
     /// to its place on the HUD.
     void standInFront(bool inFront);
