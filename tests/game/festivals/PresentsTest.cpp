@@ -1,3 +1,5 @@
+#include "display/DisplayObjectContainer.hpp"
+#include "display/text/TextField.hpp"
 #include "game/autofight/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
@@ -12,6 +14,8 @@
 #include "harness/WithStandIn.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -196,6 +200,19 @@ TEST_F(OnlinePresents, TheRedClaimAndTheTimeUnderTheIconAreTheIconsToo) {
     advance(50);
     EXPECT_TRUE(screen.shows("领取成功"));
     EXPECT_FALSE(screen.has("dialogView")) << "the press went on to the world beneath";
+}
+
+TEST_F(OnlinePresents, APressRightOfTheClaimAndThePictureGoesToTheWorld) {
+    pushState(1, 0);
+    advance(1000);
+    const Rect picture =
+        screen.get<DisplayObjectContainer>("onlinePresentsIcon")->getChildAt(0)->stageBounds();
+    const Rect claim = screen.get<TextField>("onlinePresentsClaim")->stageBounds();
+    // Past the picture and the letters of 领取, and inside the 70 pixels of its box.
+    const double past = std::max(picture.right(), claim.x + 40) + 4;
+    ASSERT_LT(past, claim.x + 70);
+    player.tap(Point{past, claim.y + claim.height / 2});
+    server.expectNone(30901);
 }
 
 TEST_F(OnlinePresents, TheDaysLastClaimTakesTheIconAway) {

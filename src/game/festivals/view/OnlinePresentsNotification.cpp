@@ -31,6 +31,9 @@ Ref<CustomTextfield> addOutlined(Sprite& parent, std::string_view text, double s
         addLabel(parent, text,
                  {.width = kTextWidth, .size = size, .color = color, .bold = bold, .name = std::move(name)});
     label->setHeight(kTextHeight);
+    // The texts are pressed as the icon, so they reach only as far as their letters: the rest of their
+    // boxes, right of the picture, is the world's.
+    label->setAutoSize(TextFieldAutoSize::LEFT);
     label->setFilters({kInnerEdge, kOuterEdge});
     label->setMouseEnabled(false);
     return label;
