@@ -13,6 +13,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/role/records.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/sync/records.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/hudCover.hpp"
 #include "harness/items.hpp"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -1194,6 +1196,19 @@ TEST_F(ChampionshipFirstBout, TheNoticeWaitsWhileTheRoleFightsItsBout) {
     bus().dispatchEvent(EventName::ENTER_SERGYMKSINGLE);
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 40'000));
     settle();
+    // Taken on into its court before the rest area had loaded, the client's ask for the rest area's contents
+    // reaches the server once the role stands in the court.
+    ASSERT_TRUE(standInAnswer<SCMD12002>(*this, 12002));
+    advance(1000);
+    int opponents = 0;
+    for (const auto& [id, other] : SceneManager::getInstance().playerDic()) {
+        opponents += other && other->name() == "天罡选手15" ? 1 : 0;
+    }
+    EXPECT_EQ(opponents, 1) << "the one opponent stands in the court once";
+    const std::set<std::string> halves{screen.textOf("duelBar/__playerNameTxt"),
+                                       screen.textOf("duelBar/__challengerNameTxt")};
+    EXPECT_EQ(halves, (std::set<std::string>{"天罡选手15", veteran.name()}))
+        << "the bar's halves are the role's and its opponent's";
     for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
         deviceWindow.resize(size);
         settle();

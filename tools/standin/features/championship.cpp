@@ -1523,7 +1523,10 @@ void onArrivedToWatch(const RoleArrived& arrived) {
         pushMatchState(role, *match);
     } else if (inScene(role, kRestArea)) {
         pushSpectatorState(role);
-    } else if (inScene(role, kArena) && match && role.state<Championship>().liveBout != 0) {
+    } else if (inScene(role, kArena) && match && role.state<Championship>().liveBout != 0 &&
+               !role.state<Championship>().bout) {
+        // Once: an ask for the contents of the rest area that reaches the server after it took the role on
+        // into its court finds the bout begun.
         fightOwnBout(role, *match);
     } else if (inScene(role, kArena) && role.state<Championship>().watching != 0) {
         stageTheBout(role);
