@@ -139,6 +139,11 @@ void DialogController::show(const Ref<NPCDialogueVo>& dialog) {
                                 PopManage::getInstance().openings() > openingsAtTheWalksStart;
     const bool isAsked =
         Stage::getInstance().isAnsweringPlayer() || CustomSocket::getInstance().isAnsweringPlayersRequest();
+    // The talk that the player went up to an NPC for, or asked of one beside the role, comes before an
+    // event's invitation that came by itself meanwhile, as the hot spring's at its hour; that one waits.
+    if (!isGuides || isAsked) {
+        stepInvitationAsideForTalk();
+    }
     if (!view_->isPop() && isGuides && !isAsked && isTurnTaken()) {
         openInTurn(view_);
         if (!view_->isPop()) {

@@ -240,6 +240,13 @@ void holdInvitationsWhileTalking(DisplayObject& talk, bool open) {
     }
 }
 
+void stepInvitationAsideForTalk() {
+    Turns* const turns = Turns::existing();
+    if (turns != nullptr && turns->frontShows() && !turns->frontOccasion.empty()) {
+        turns->stepBack();
+    }
+}
+
 void holdInvitationsWhilePrompting(DisplayObject& prompt, bool shown) {
     holdInvitationsWhileTalking(prompt, shown);
 }

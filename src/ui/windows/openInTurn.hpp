@@ -53,6 +53,13 @@ void holdInvitationsAway(const void* holder, bool holding);
 /// once the talk has closed they come in turn.
 void holdInvitationsWhileTalking(DisplayObject& talk, bool open);
 
+/// The talk that the player asked of an NPC is about to open, maybe at the end of a walk: an event's
+/// invitation that came by itself meanwhile and stands in front steps back to wait, not as one that the
+/// player let pass, so that it neither stands over the talk's answers nor goes with the windows that the talk
+/// closes; it comes again in turn once the talk has closed. A window opened without an occasion stays as it
+/// is.
+void stepInvitationAsideForTalk();
+
 /// A prompt that counts down to what it does unanswered, as the leave prompt of a cleared dungeon, shows or
 /// hides. While it shows, what comes by itself waits as during a talk, so that it stays readable and
 /// answerable in front until it is answered or its time is up.

@@ -314,6 +314,30 @@ TEST_F(TalkAfterAWalk, TheTalkThatAWalkReachesWaitsBehindTheWindowThePlayerOpene
     EXPECT_TRUE(window().shows("你好"));
 }
 
+// The player taps the matchmaker across the hall, and as the role walks up to him the hot spring's hour
+// comes: the talk that the walk reaches is the one the player asked for, and opens in front of the notice,
+// which waits for the talk to close.
+TEST_F(TalkAfterAWalk, TheTalkThatThePlayerWalkedUpForComesBeforeAnInvitationOnTheWay) {
+    const auto link = addButton(*LayerManager::uiLayer(), "去找月老", {.x = 10, .y = 10});
+    link->addEventListener(MouseEvent::CLICK, this, [this] {
+        raise(EventName::FIND_ELEMENT, FindTarget{FindVo{.type = FindVo::kNpc, .npcId = kFarNpcType}});
+    });
+    player.tap(link);
+    advance(300);
+    const auto notice = make<PopContainer>();
+    notice->setSize(StageProxy::width(), StageProxy::height());
+    openInTurn(notice, occasionEnding("hotSpring", 1800));
+    ASSERT_TRUE(notice->isPop());
+    ASSERT_TRUE(advanceUntil([this] { return server.count(32000) > 0; }, 5000)) << "the walk reaches the NPC";
+    server.expect(32000).reply(SCMD32000{kFarNpc, {}, {{{line("你好"), node(Type::NO, "告辞")}}}});
+    advance(50);
+    ASSERT_TRUE(isOpen()) << "the talk waited behind the notice";
+    EXPECT_FALSE(notice->isPop());
+    player.tap("answerStrip");
+    advance(PopManage::kReachMilliseconds + 100);
+    EXPECT_TRUE(notice->isPop()) << "the notice did not come back after the talk";
+}
+
 // The role walks off while the talk waits, as 日常's 前往 takes it elsewhere: the talk does not come when
 // the window closes.
 TEST_F(TalkAfterAWalk, AWaitingTalkIsDroppedOnceTheRoleHasWalkedAway) {
@@ -362,6 +386,23 @@ TEST_F(DialogWindowTest, AnInvitationThatComesByItselfIsAskedAfterTheTalk) {
     ASSERT_FALSE(isOpen());
     advance(100);
     EXPECT_TRUE(screen.shows("是否参加答题活动？")) << "it was not asked after the talk";
+}
+
+// The hot spring's notice comes as the player goes up to the matchmaker in the hall: the talk that the player
+// asked for opens, and the notice, which came by itself, steps aside for it rather than take the tap meant
+// for its answers, and comes back once the talk is over.
+TEST_F(DialogWindowTest, AnInvitationInFrontStepsAsideForTheTalkThePlayerOpens) {
+    const auto notice = make<PopContainer>();
+    notice->setSize(StageProxy::width(), StageProxy::height());
+    openInTurn(notice, occasionEnding("hotSpring", 1800));
+    ASSERT_TRUE(notice->isPop());
+    talk({{{line("你好"), node(Type::NO, "告辞")}}});
+    ASSERT_TRUE(isOpen());
+    EXPECT_FALSE(notice->isPop()) << "it stayed over the talk";
+    player.tap("answerStrip");
+    ASSERT_FALSE(isOpen());
+    advance(PopManage::kReachMilliseconds + 100);
+    EXPECT_TRUE(notice->isPop()) << "it did not come back after the talk";
 }
 
 // The guild's envoy: his long speech, a quest and five answers, the farewell last.
