@@ -900,6 +900,41 @@ TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
 INSTANTIATE_TEST_SUITE_P(Roles, ChampionshipSpectator,
                          testing::Values(Watcher{"Tue,16:04", 0, false}, Watcher{"Tue,16:03", 65, true}));
 
+class ChampionshipRoundOver : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipRoundOver() : ChampionshipAgainstStandIn("Tue,16:04") {}
+    /// The round's matches that the bracket in the rest area offers to watch.
+    std::vector<std::string> watchesOffered() {
+        player.tap("singleFightingView/watchBtn");
+        settle();
+        std::vector<std::string> offered;
+        for (int zone = 0; zone < 4; ++zone) {
+            for (int match = 0; match < 4; ++match) {
+                const std::string id = fmt::format("3{}{}", zone, match);
+                if (screen.has(fmt::format("serGymkSingleView/watch{}", id))) {
+                    offered.push_back(id);
+                }
+            }
+        }
+        player.tap("serGymkSingleView/close");
+        settle();
+        return offered;
+    }
+};
+
+// While the last 32 are fought a spectator may pick any of their matches to watch; once the round is over,
+// each decided, none is offered, though the bracket stays open with the day's schedule.
+TEST_F(ChampionshipRoundOver, AMatchIsOfferedToWatchUntilItIsDecided) {
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
+    EXPECT_EQ(watchesOffered().size(), 16U) << "the 32 fight sixteen matches";
+    laterOnTheServer(17 * 60'000);
+    EXPECT_EQ(watchesOffered(), std::vector<std::string>{}) << "at 16:21 every match is decided";
+    player.tap("singleFightingView/watchBtn");
+    settle();
+    EXPECT_EQ(screen.textOf("serGymkSingleView/schedule"), "今天16:00~16:20进行32进16比赛");
+    screen.shot("championship-standin-round-over");
+}
+
 struct Participant {
     int level;
     /// Whether it won a seat of the 32 in the selection, as `--seated` makes a veteran.

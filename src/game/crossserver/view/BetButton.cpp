@@ -87,8 +87,11 @@ void BetButton::cleanBattle() {
 void BetButton::showState() {
     const bool marked = kind_ == kBet && isSuccess_;
     face_->gotoAndStop(marked ? kMarkedFrame : kind_);
-    // A marked bet button's visibility is the bracket's to decide.
-    if (!marked) {
+    // A marked bet button's visibility is the bracket's to decide. A match is there to watch while both of
+    // its players are still to fight it: once it is decided, the one who went on has left it for the next.
+    if (kind_ == kWatch) {
+        setVisible(pairing_.data1 && pairing_.data2);
+    } else if (!marked) {
         setVisible(pairing_.data1 || pairing_.data2);
     }
 }
