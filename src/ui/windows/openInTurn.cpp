@@ -39,6 +39,7 @@ struct Turns : Object, Single<Turns> {
     std::vector<Weak<DisplayObject>> openTalks;
     std::vector<const void*> awayHolders;
     std::vector<Callback<>> afterTalks;
+    std::vector<Callback<>> afterHolds;
     const DisplayObject* steppingBack = nullptr;
     bool nextIsDue = false;
 
@@ -213,8 +214,13 @@ void holdInvitationsAway(const void* holder, bool holding) {
     if (holding) {
         turns.awayHolders.push_back(holder);
         turns.stepBack();
-    } else if (wasHeld && turns.awayHolders.empty() && !turns.frontShows()) {
-        turns.openNextLater();
+    } else if (wasHeld && turns.awayHolders.empty()) {
+        if (!turns.frontShows()) {
+            turns.openNextLater();
+        }
+        for (Callback<>& then : std::exchange(turns.afterHolds, {})) {
+            then();
+        }
     }
 }
 
@@ -257,6 +263,15 @@ void afterTheTalk(Callback<> then) {
         turns.afterTalks.push_back(std::move(then));
     } else {
         then();
+    }
+}
+
+void afterTheHoldAway(Callback<> then) {
+    Turns& turns = Turns::getInstance();
+    if (turns.awayHolders.empty()) {
+        then();
+    } else {
+        turns.afterHolds.push_back(std::move(then));
     }
 }
 

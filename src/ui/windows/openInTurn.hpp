@@ -71,6 +71,11 @@ void holdInvitationsWhilePrompting(DisplayObject& prompt, bool shown);
 /// the server) is shown at once, never through this.
 void afterTheTalk(Callback<> then);
 
+/// Runs `then` at once when nothing holds the windows that come by themselves away (`holdInvitationsAway`),
+/// and otherwise once the last holder has let go: for a question that comes by itself and is no window taking
+/// turns, which would otherwise stand over the fight.
+void afterTheHoldAway(Callback<> then);
+
 /// Whether `window` is closing now only to step back and wait, as a show or a battlefield holds the windows
 /// that come by themselves: it opens again in turn, and what it showed is to show again then.
 bool isSteppingBack(const DisplayObject& window);

@@ -6,6 +6,7 @@
 #include "game/crossserver/view/MacthOverView.hpp"
 #include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
+#include "game/quiz/records.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -115,6 +116,22 @@ TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
     server.push(45104, SCMD45104{.a_result = 1, .b_againstName = "拜月", .b_victories = 4});
     advance(2000);
     EXPECT_FALSE(screen.has("macthOverView")) << "a result in the rest area shows nothing";
+}
+
+// The quiz's sign-up, told on the event server while the role fights a bout, leaves the fight clear: its
+// question is asked once the role is back in the rest area, while the sign-up is still open.
+TEST_F(ChampionshipBoutTest, TheQuizsQuestionWaitsForTheBoutToBeOver) {
+    enterScene(kRestArea, {12, 15});
+    contents.b_playerList = {playerAt(77, {11, 15}, "拜月")};
+    enterScene(kArena, {14, 15});
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 120});
+    advance(1000);
+    EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "the question lies over the bout";
+    screen.shot("championship-arena-quiz-waits");
+    contents.b_playerList = {};
+    enterScene(kRestArea, {12, 15});
+    advance(1000);
+    EXPECT_TRUE(screen.shows("是否参加答题活动？")) << "asked once the bout is over";
 }
 
 TEST_F(ChampionshipBoutTest, TheRideKeyMountsEverywhereButInTheArena) {

@@ -134,14 +134,18 @@ void AnswerLogo::setShow(int phase) {
     case kSigningUp:
         _show->setText(kSigningUpLabel);
         if (!_isSignUp) {
-            // Unasked, it waits for a talk or a counting prompt to close, and is asked then if still open.
-            // A count of 0 never ends the sign-up.
+            // Unasked, it waits for a talk or a counting prompt to close, and for a fight that holds what
+            // comes by itself away, as a bout of the championship, to be over; it is asked then if still
+            // open. A count of 0 never ends the sign-up.
             afterTheTalk({this, [this, endless = _remain == 0] {
-                              if (!_isSignUp && (_remain > 0 || endless) &&
-                                  _show->text() == kSigningUpLabel &&
-                                  AnswerController::getInstance().answerLogo().get() == this) {
-                                  askToTakePart();
-                              }
+                              afterTheHoldAway({this, [this, endless] {
+                                                    if (!_isSignUp && (_remain > 0 || endless) &&
+                                                        _show->text() == kSigningUpLabel &&
+                                                        AnswerController::getInstance().answerLogo().get() ==
+                                                            this) {
+                                                        askToTakePart();
+                                                    }
+                                                }});
                           }});
         }
         break;
