@@ -343,7 +343,8 @@ protected:
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
     void expectClearOfTheStripUpToTheNorthEdges();
     void expectThroughTheRidgesPortalsClearOfTheHud();
-    void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false);
+    /// `throughTheFight`: every tenth of a second for three seconds after the first look, not at that one.
+    void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false, bool throughTheFight = true);
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
@@ -2652,9 +2653,15 @@ TEST_P(WindowPlacement, TheCavesMasterStandsClearOfTheHudWhereverTheRoleTakesHim
         }
         return found;
     };
-    for (const auto& [from, reach, how] : {std::tuple{TilePoint{12, 13}, 5, "from the west, from afar"},
-                                           {TilePoint{15, 13}, 2, "from the west"},
-                                           {TilePoint{15, 13}, 4, "from the west, from a little way off"}}) {
+    // `strong`: he keeps his strength through the fight; else a veteran fells him with a blow or two, and the
+    // camera has no more than the walk he takes up to the role to bring him and his name out from under the
+    // HUD, from the moment he is chosen.
+    for (const auto& [from, reach, strong, how] :
+         {std::tuple{TilePoint{12, 13}, 5, true, "from the west, from afar"},
+          {TilePoint{15, 13}, 2, true, "from the west"},
+          {TilePoint{15, 13}, 4, true, "from the west, from a little way off"},
+          {TilePoint{16, 13}, 5, false, "from the lair's west edge, level with him, felled at once"},
+          {TilePoint{12, 13}, 5, false, "from the west, from afar, felled at once"}}) {
         SCOPED_TRACE(how);
         // Into the cave afresh, the master back in his lair, and up its paths to where the role takes him on.
         standin::moveToScene(role, kRidge);
@@ -2667,27 +2674,35 @@ TEST_P(WindowPlacement, TheCavesMasterStandsClearOfTheHudWhereverTheRoleTakesHim
         ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == from; }, 60'000));
         const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
         ASSERT_TRUE(vo) << "the cave has no master";
-        // He keeps his strength through the fight.
-        SCMD12007& his = standin::zoneOf(role).mobs.at(vo->id).record;
-        his.d_hp = his.f_hp_lim = 1'000'000;
+        if (strong) {
+            SCMD12007& his = standin::zoneOf(role).mobs.at(vo->id).record;
+            his.d_hp = his.f_hp_lim = 1'000'000;
+        }
         role.record.z4_ranger = static_cast<Int8>(reach);
         ownRole().ranger = reach;
         // Drawn frame by frame, as the player sees the fight.
         deviceWindow.isWatched = true;
         Scene::getInstance().roleAttackMonsterID(vo->id);
-        ASSERT_TRUE(
-            advanceUntil([] { return Scene::getInstance().role()->pose() == PoseState::ATTACK; }, 60'000))
-            << "the role never strikes";
+        if (strong) {
+            ASSERT_TRUE(
+                advanceUntil([] { return Scene::getInstance().role()->pose() == PoseState::ATTACK; }, 60'000))
+                << "the role never strikes";
+        }
         std::string under;
         int longest = 0;
         for (int tenth = 1; tenth <= 40; ++tenth) {
             advance(100);
             const Ref<Monster> fought = master();
-            if (!fought) {
+            if (!fought || (!strong && fought->pose() == PoseState::DEAD)) {
                 continue;
             }
-            std::vector<Covering> over = hudPartsOver(screen, fought->bodyLayer);
-            std::ranges::copy(onlinePresentOver(screen, fought->bodyLayer), std::back_inserter(over));
+            std::vector<Covering> over;
+            for (const Ref<Sprite>& part : {fought->bodyLayer, strong ? Ref<Sprite>() : fought->nameLayer}) {
+                if (part && part->isOnStage() && part->visible()) {
+                    std::ranges::move(hudPartsOver(screen, part), std::back_inserter(over));
+                    std::ranges::move(onlinePresentOver(screen, part), std::back_inserter(over));
+                }
+            }
             under = over.empty() ? "" : under.empty() ? describe(over.front()) : under;
             longest = over.empty() ? longest : longest + 1;
             if (over.empty() || longest > kCameraComesTenths) {
@@ -2700,6 +2715,60 @@ TEST_P(WindowPlacement, TheCavesMasterStandsClearOfTheHudWhereverTheRoleTakesHim
         deviceWindow.isWatched = false;
         Scene::getInstance().cancelClickTarget();
     }
+}
+
+/// The cave's bandits come down the path from the east as the role comes in: the one it took on stood under
+/// 在线礼 as it walked up and fought him, at 800 x 480 and 1920 x 1080. From the moment he is chosen, each
+/// stands clear of the HUD with his name, but for the few tenths the camera takes to come.
+TEST_P(WindowPlacement, TheCavesBanditsStandClearOfTheHudAsTheRoleTakesThemOn) {
+    constexpr int kBandit = 92001;
+    constexpr int kCameraComesTenths = 3;
+    ASSERT_NO_FATAL_FAILURE(enterTheCaveAsVeteran());
+    advance(500);
+    std::vector<int> bandits;
+    for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+        if (mob.record.c_typeId == kBandit) {
+            bandits.push_back(id);
+        }
+    }
+    ASSERT_FALSE(bandits.empty()) << "no bandit in the cave";
+    // They keep their strength through the fight.
+    for (const int id : bandits) {
+        SCMD12007& his = standin::zoneOf(role).mobs.at(id).record;
+        his.d_hp = his.f_hp_lim = 1'000'000;
+    }
+    deviceWindow.isWatched = true;
+    int round = 0;
+    for (const int id : bandits) {
+        SCOPED_TRACE(fmt::format("bandit {}", ++round));
+        Scene::getInstance().roleAttackMonsterID(id);
+        std::string under;
+        int longest = 0;
+        for (int tenth = 1; tenth <= 40; ++tenth) {
+            advance(100);
+            const Ref<Monster> fought = Scene::getInstance().clickTarget().as<Monster>();
+            if (!fought || fought->pose() == PoseState::DEAD) {
+                break;
+            }
+            std::vector<Covering> over;
+            for (const Ref<Sprite>& part : {fought->bodyLayer, fought->nameLayer}) {
+                if (part && part->isOnStage() && part->visible()) {
+                    std::ranges::move(hudPartsOver(screen, part), std::back_inserter(over));
+                    std::ranges::move(onlinePresentOver(screen, part), std::back_inserter(over));
+                }
+            }
+            under = over.empty() ? "" : under.empty() ? describe(over.front()) : under;
+            longest = over.empty() ? 0 : longest + 1;
+            if (longest > kCameraComesTenths) {
+                ADD_FAILURE() << tenth * 100 << " ms on, for " << longest << " tenths of a second: " << under;
+                look(fmt::format("cave-bandit-fought-{}", round));
+                break;
+            }
+        }
+        Scene::getInstance().cancelClickTarget();
+        advance(1000);
+    }
+    deviceWindow.isWatched = false;
 }
 
 /// What the cave's master drops falls round him in the lair, where the role that struck him down stands in
@@ -5890,7 +5959,7 @@ TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHa
 
 /// The court's bosses wait at its far end, above whoever comes up to fight them, where the strip's two lines
 /// stand; as the role takes one on, the camera lets both be seen.
-void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker) {
+void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker, bool throughTheFight) {
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
@@ -5916,15 +5985,27 @@ void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTrac
     player.tap(Ref<DisplayObject>(found));
     advance(3000);
     look(fmt::format("court-boss-{}-taken-on", boss));
+    // Through the fight, not at one moment of it: the camera that let go of him now and then came back for
+    // a few frames to where the role stood before.
     const Ref<korivan::Player> own = Scene::getInstance().role();
     std::vector<Ref<DisplayObject>> parts{own, own->nameLayer, found->bodyLayer, found->nameLayer};
-    for (const Ref<DisplayObject>& part : parts) {
-        const bool his = part == found->bodyLayer || part == found->nameLayer;
-        for (const Covering& covering : hudPartsOver(screen, part)) {
-            if (!(his && besideTheTracker && covering.hudPart.find("newTaskFollow") != std::string::npos)) {
-                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+    const int tenths = throughTheFight ? 30 : 0;
+    for (int tenth = 0; tenth <= tenths && found->isOnStage() && found->pose() != PoseState::DEAD; ++tenth) {
+        for (const Ref<DisplayObject>& part : parts) {
+            const bool his = part == found->bodyLayer || part == found->nameLayer;
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (!(his && besideTheTracker &&
+                      covering.hudPart.find("newTaskFollow") != std::string::npos)) {
+                    ADD_FAILURE() << tenth * 100 << " ms on, " << describe(*part) << ": "
+                                  << describe(covering);
+                }
             }
         }
+        if (HasFailure()) {
+            look(fmt::format("court-boss-{}-taken-on-{}", boss, tenth * 100));
+            break;
+        }
+        advance(100);
     }
 }
 
@@ -5942,7 +6023,7 @@ TEST_P(WindowPlacement, TheCourtsGuardianStandsInSightAsTheRoleTakesHimOn) {
 // over the other in the middle, and the screen goes aside, where his hand may reach the quest tracker's edge.
 TEST_P(WindowPlacement, TheCourtsBossesStandInSightAsTheRoleTakesThemOnUnderTheStripOfALogin) {
     withTheStripOfALogin();
-    expectInSightAsTheRoleTakesOn(43105, true);
+    expectInSightAsTheRoleTakesOn(43105, true, false);
 }
 
 TEST_P(WindowPlacement, TheCourtsBossesStandOutOfTheStripAndTheBannerWhereTheRoleGoesFirst) {

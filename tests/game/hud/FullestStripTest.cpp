@@ -5,6 +5,7 @@
 #include "display/SimpleButton.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
 #include "game/bag/view/EquipUpgradeNotification.hpp"
 #include "game/hud/ActivityController.hpp"
@@ -556,7 +557,9 @@ TEST_P(FullestStrip, ARequestFliesInOverTheRowAndMeetsNoneOfItsIcons) {
 }
 
 // Choosing what stands a few steps above the role and in sight, a player by a tap on his figure or a monster
-// by the key that goes through those near, leaves the world where it stands, as letting it go does.
+// by the key that goes through those near, leaves the world where it stands, as letting it go does: a wolf
+// that does not walk, his name clear, though a row further up it would fade under the strip's captions. One
+// a row further up, whose name fades there, is brought clear by a step down and no more.
 TEST_P(FullestStrip, ChoosingWhatStandsInSightAboveTheRoleLeavesTheWorldWhereItStands) {
     SceneManager& scene = SceneManager::getInstance();
     const TilePoint at = *scene.roleTilePos();
@@ -570,18 +573,22 @@ TEST_P(FullestStrip, ChoosingWhatStandsInSightAboveTheRoleLeavesTheWorldWhereItS
     other->setMaxHp(200);
     other->setHp(200);
     scene.addPlayer(other);
-    const auto wolf = make<MonsterVo>();
-    wolf->id = 880004;
-    wolf->bigType = 1;
-    wolf->typeId = wolf->resId = 900;
-    wolf->speed = 0;
-    wolf->x = at.x + 2;
-    wolf->y = at.y - 3;
-    wolf->setName("山狼");
-    wolf->setLev(30);
-    wolf->setMaxHp(100);
-    wolf->setHp(100);
-    scene.addMonster(wolf);
+    const auto wolfAt = [&](int id, int up) {
+        const auto wolf = make<MonsterVo>();
+        wolf->id = id;
+        wolf->bigType = 1;
+        wolf->typeId = wolf->resId = 900;
+        wolf->speed = 0;
+        wolf->x = at.x + 2;
+        wolf->y = at.y - up;
+        wolf->setName("山狼");
+        wolf->setLev(30);
+        wolf->setMaxHp(100);
+        wolf->setHp(100);
+        scene.addMonster(wolf);
+        return wolf;
+    };
+    Ref<MonsterVo> wolf = wolfAt(880004, 2);
     advance(2000);
     Scene& world = Scene::getInstance();
     const Ref<korivan::Player> standing = world.PlayerDic().at(other->id);
@@ -602,16 +609,42 @@ TEST_P(FullestStrip, ChoosingWhatStandsInSightAboveTheRoleLeavesTheWorldWhereItS
     advance(2000);
     expectUnmoved("as he was let go");
     // The key goes through those near in turn, the player among them.
-    for (int press = 0; press < 4 && !(world.clickTarget() && world.clickTarget()->id() == wolf->id);
-         ++press) {
-        player.key(CustomKey::FINDMONSTERKEY);
-        advance(600);
-    }
-    ASSERT_TRUE(world.clickTarget() && world.clickTarget()->id() == wolf->id)
-        << "the key never chose the wolf";
-    advance(2000);
+    const auto choose = [&] {
+        for (int press = 0; press < 8 && !(world.clickTarget() && world.clickTarget()->id() == wolf->id);
+             ++press) {
+            player.key(CustomKey::FINDMONSTERKEY);
+            advance(600);
+        }
+        ASSERT_TRUE(world.clickTarget() && world.clickTarget()->id() == wolf->id)
+            << "the key never chose the wolf";
+        advance(2000);
+    };
+    const auto nameOf = [&] { return world.MonsterDic().at(wolf->id)->nameLayer; };
+    ASSERT_EQ(nameOf()->alpha(), 1) << "the wolf's name fades where he stands";
+    choose();
     screen.shot(fmt::format("hud-strip-monster-above-chosen-{}", GetParam().width));
     expectUnmoved("as the monster above was chosen");
+    EXPECT_EQ(nameOf()->alpha(), 1) << "the wolf's name fades";
+    world.cancelClickTarget();
+    GameDispatcher::getInstance().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+    scene.removeMonster(wolf->id);
+    advance(2000);
+    expectUnmoved("as the monster above was let go");
+    // A row further up, where his name fades under the captions of the strip's lower row on the smaller
+    // stages.
+    wolf = wolfAt(880005, 3);
+    advance(2000);
+    const bool faded = nameOf()->alpha() < 1;
+    choose();
+    screen.shot(fmt::format("hud-strip-faded-monster-above-chosen-{}", GetParam().width));
+    EXPECT_EQ(nameOf()->alpha(), 1) << "the wolf's name fades as he is chosen";
+    if (!faded) {
+        expectUnmoved("as the monster a row further up was chosen");
+    } else {
+        EXPECT_EQ(world.x(), camera.x) << "the world went aside for the wolf's name";
+        EXPECT_GT(world.y(), camera.y) << "the world stayed under the wolf's name";
+        EXPECT_LE(world.y() - camera.y, TileUtil::tileHeight / 2) << "the world went further than his name";
+    }
 }
 
 /// Where every icon of the strip but the quiz's stands, and at what size, to be found there again.

@@ -14,6 +14,7 @@
 #include "game/dialog/DialogController.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -43,6 +44,9 @@ namespace {
 /// The share of the remaining way that one frame covers.
 constexpr double kEasing = 0.12;
 constexpr double kCloseEnough = 20;
+/// The same toward the place that shows a fight clear of the HUD: a foe felled with one blow is gone before
+/// the usual pace gets there.
+constexpr double kToTheFight = 0.4;
 /// How far the figures of a couple stand off a panel down the screen's side.
 constexpr double kBesidePanel = 4;
 constexpr double kQuakeSize = 30;
@@ -79,6 +83,11 @@ constexpr double kCameInAcross = 200;
 constexpr double kCameInUpOrDown = 100;
 /// How long after the role comes in the HUD may still come over that NPC, as the strip's icons come.
 constexpr std::int64_t kCameInMilliseconds = 2'000;
+/// How near the role a monster that it fights stands once he has come up to it, across and up or down.
+constexpr Point kBesideTheRole{1.5 * TileUtil::tileWidth, 2.5 * TileUtil::tileHeight};
+
+/// The area of a figure under the HUD, in square pixels, that is not worth the camera's going further.
+constexpr double kSliver = 100;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -183,9 +192,26 @@ double SceneScroll::roomForTheTarget(Point goal) const {
     return std::max(0.0, top - target.y);
 }
 
-SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const LiveThing& fought,
-                                                        Point goal) {
-    const Point shift = (Point() - goal) - offset_;
+std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
+    const Ref<Player> own = role();
+    const Ref<LiveThing> fought = scene().clickTarget().as<LiveThing>();
+    if (!own || !fought || fought.as<Player>() || !fought->isOnStage() || fought->pose() == PoseState::DEAD ||
+        !model().roleRoom()) {
+        fought_.reset();
+        return std::nullopt;
+    }
+    // A foe within a screen across and a few rows up or down, who stands between the screen's top and bottom
+    // edges: one the role fights or is about to. One further up or down comes into sight as the role goes to
+    // him.
+    const Point feet = own->localToGlobal();
+    const Point hisFeet = fought->localToGlobal();
+    if (std::abs(hisFeet.x - feet.x) > StageProxy::width() || std::abs(hisFeet.y - feet.y) > kNearAbove ||
+        hisFeet.y < 0 || hisFeet.y > StageProxy::height()) {
+        fought_.reset();
+        return std::nullopt;
+    }
+    // What the two show on the stage as the screen stands now: the role's figure, bar and name, and the
+    // foe's figure and name.
     const auto piecesOf = [](std::initializer_list<const Ref<Sprite>*> layers) {
         std::vector<Rect> pieces;
         for (const Ref<Sprite>* layer : layers) {
@@ -195,172 +221,137 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
         }
         return pieces;
     };
-    const auto* const monster = dynamic_cast<const Monster*>(&fought);
-    const bool boss = monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss();
-    // A boss's words as the role strikes him, as 试炼守卫's, stand over his name for seconds: they come in
-    // with him, where they stood over the screen's top edge.
-    const bool says = boss && fought.chatLayer && fought.chatLayer->numChildren() > 0;
-    const std::vector<Rect> his = says ? piecesOf({&fought.bodyLayer, &fought.nameLayer, &fought.chatLayer})
-                                       : piecesOf({&fought.bodyLayer, &fought.nameLayer});
-    const Rect aboveTheScreen{-StageProxy::width(), -StageProxy::height(), 3 * StageProxy::width(),
-                              StageProxy::height()};
-    const auto meetsAny = [](const std::vector<Rect>& pieces, const std::vector<Rect>& by, Point moved) {
-        return std::ranges::any_of(pieces, [&](const Rect& piece) {
-            const Rect there = piece.translated(moved.x, moved.y);
-            return std::ranges::any_of(by, [&there](const Rect& top) { return top.intersects(there); });
-        });
+    std::vector<Rect> pieces =
+        piecesOf({&own->shadowLayer, &own->bodyLayer, &own->hpLayer, &own->nameLayer, &own->stateLayer});
+    // A boss's words as the role strikes him, as 试炼守卫's, stand over his name for seconds: they count with
+    // him.
+    const auto* const monster = dynamic_cast<const Monster*>(fought.get());
+    const bool says = monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss() &&
+                      fought->chatLayer && fought->chatLayer->numChildren() > 0;
+    std::vector<Rect> his = says ? piecesOf({&fought->bodyLayer, &fought->nameLayer, &fought->chatLayer})
+                                 : piecesOf({&fought->bodyLayer, &fought->nameLayer});
+    const auto alsoAt = [](std::vector<Rect>& those, Point by) {
+        const std::size_t standing = those.size();
+        for (std::size_t each = 0; each < standing; ++each) {
+            those.push_back(those[each].translated(by.x, by.y));
+        }
     };
-    // The icons, the portrait and the presents at the top, and the rest of the HUD: the bar, the chat, the
-    // requests, the buttons and the panels down the sides. Above the screen's top edge his figure and name
-    // are as lost as under the icons: where the strip is hidden, as in a dungeon, a role that came up to him
-    // would stand where the screen keeps a role that walks up, and he over the edge.
-    std::vector<Rect> over = model().lastingHudOverTheWorld();
-    over.push_back(aboveTheScreen);
-    // A boss keeps clear of 在线礼 as well where it stands alone, without the strip, as in a dungeon.
-    if (boss) {
-        std::ranges::copy(model().iconsAloneOverTheWorld(), std::back_inserter(over));
+    // The role that walks up to him counts where its walk ends as well as where it stands.
+    Point meets = feet;
+    if (const Player::Path& path = own->getCurrentPath(); !path.empty()) {
+        meets = feet + (path.back() - own->position());
+        alsoAt(pieces, meets - feet);
     }
-    // The place holds while neither changes, unless his name, which comes, goes and rises over the role's
-    // apart from his blows, would stand there above the screen's top edge, or, where the screen went down to
-    // show him, among the icons: as the role that the boss panel brings up under a boss of the guild war's
-    // north stands, the boss's name rises over the role's, and it faded between the strip's timers.
-    // Nor does it hold once his figure comes up among them, where the place was found while he stood clear: a
-    // monster that walks up to a role striking from afar came in under 在线礼 in 幽冥洞窟's lair.
-    const std::vector<Rect> figure = piecesOf({&fought.bodyLayer});
-    if (fought_ && fought_->who == &fought && fought_->goal == goal) {
-        const Point there{shift.x - fought_->place.across, shift.y + fought_->place.drop};
-        if (!meetsAny(his, {aboveTheScreen}, there) && !meetsAny(figure, over, there) &&
-            (fought_->place.drop <= 0 || !meetsAny(his, over, there))) {
-            return fought_->place;
+    // One further off walks up to the role, as a monster struck from afar does: he counts where he will
+    // stand beside it as well as where he stands, so that the screen need not go after him on his way. One
+    // who does not walk stays where he stands, and the role goes to him.
+    const bool walks = fought->speed() > 0;
+    if (walks && (std::abs(hisFeet.x - meets.x) > kBesideTheRole.x ||
+                  std::abs(hisFeet.y - meets.y) > kBesideTheRole.y)) {
+        alsoAt(his,
+               meets + Point(hisFeet.x < meets.x ? -TileUtil::tileWidth : TileUtil::tileWidth, 0) - hisFeet);
+    }
+    // Either may step a row up or down as the fight goes on, the role and a foe who walks.
+    std::vector<Rect> aRowOff;
+    const auto stepping = [&aRowOff](const std::vector<Rect>& those) {
+        for (const Rect& piece : those) {
+            aRowOff.push_back(piece.translated(0, TileUtil::tileHeight));
+            aRowOff.push_back(piece.translated(0, -TileUtil::tileHeight));
+        }
+    };
+    stepping(pieces);
+    if (walks) {
+        stepping(his);
+    }
+    std::ranges::copy(his, std::back_inserter(pieces));
+    if (pieces.empty()) {
+        fought_.reset();
+        return std::nullopt;
+    }
+    // What the HUD stands on the screen for good, and beyond the screen's edges, where a figure or a name is
+    // as lost as under it; not the frame of the one chosen, which comes and goes with the choice, nor the
+    // notices that go by themselves.
+    const std::vector<Rect>& all = model().hudOverTheWorld();
+    const std::vector<Rect> frame(all.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                    model().lastingHudOverTheWorld().size(), all.size())),
+                                  all.end());
+    std::vector<Rect> hud = drawnStandingHudPieces();
+    std::erase_if(hud, [&frame](const Rect& piece) {
+        return std::ranges::any_of(frame, [&piece](const Rect& each) { return each.intersects(piece); });
+    });
+    // Where a name fades, among the icons and their words, as well.
+    std::ranges::copy(model().lastingHudOverTheWorld(), std::back_inserter(hud));
+    const double width = StageProxy::width();
+    const double height = StageProxy::height();
+    for (const Rect& beyond :
+         {Rect{-width, -height, 3 * width, height}, Rect{-width, height, 3 * width, height},
+          Rect{-width, 0, width, height}, Rect{width, 0, width, height}}) {
+        hud.push_back(beyond);
+    }
+    // Only the HUD that the two could meet at a focus is weighed there.
+    Rect reach = pieces.front();
+    for (const std::vector<Rect>* those : {&pieces, &aRowOff}) {
+        for (const Rect& piece : *those) {
+            reach = reach.united(piece);
         }
     }
-    const std::vector<Rect> mine =
-        piecesOf({&own.shadowLayer, &own.bodyLayer, &own.hpLayer, &own.nameLayer, &own.stateLayer});
-    std::vector<Rect> hud = drawnHudPieces();
-    std::erase_if(hud, [&over](const Rect& piece) {
-        return std::ranges::any_of(over, [&piece](const Rect& top) { return top.intersects(piece); });
-    });
-    const auto coveredBy = [](const std::vector<Rect>& pieces, const std::vector<Rect>& by, Point moved) {
+    std::vector<Rect> near;
+    const auto covered = [&hud, &near, &reach](const std::vector<Rect>& those, Point moved) {
+        near.clear();
+        std::ranges::copy_if(hud, std::back_inserter(near), [&](const Rect& each) {
+            return each.intersects(reach.translated(moved.x, moved.y));
+        });
         double area = 0;
-        for (const Rect& piece : pieces) {
+        for (const Rect& piece : those) {
             const Rect there = piece.translated(moved.x, moved.y);
-            for (const Rect& each : by) {
+            for (const Rect& each : near) {
                 const Rect met = each.intersection(there);
                 area += met.width * met.height;
             }
         }
         return area;
     };
-    // How far down his pieces must go, with the screen `across` further right, to stand under every piece
-    // of the HUD at the top that they would meet; a piece cleared may bring them onto one further down.
-    const auto needAt = [&](double across) {
-        double need = 0;
-        for (double more = 1; more > 0 && need <= StageProxy::height(); need += more) {
-            more = 0;
-            for (const Rect& piece : his) {
-                const Rect there = piece.translated(shift.x - across, shift.y + need);
-                for (const Rect& top : over) {
-                    if (top.intersects(there)) {
-                        more = std::max(more, top.bottom() + kBelowTheHud - there.y);
-                    }
-                }
-            }
-        }
-        return need;
+    // How a focus does: first how much of the two it leaves under the HUD, then how much of them a row off.
+    struct Place {
+        Point focus;
+        double lost = 0;
+        double aRowOff = 0;
     };
-    // Both keep off the rest of the HUD no less than where they stand now, the role's feet off the bar.
-    const double mineNow = coveredBy(mine, hud, shift);
-    const double hisNow = coveredBy(his, hud, shift);
-    const auto fits = [&](double across, double drop) {
-        const Point moved{shift.x - across, shift.y + drop};
-        return coveredBy(mine, hud, moved) <= mineNow && coveredBy(his, hud, moved) <= hisNow;
+    const auto placeAt = [&](Point focus) {
+        const Point moved = (Point() - focus) - offset_;
+        return Place{.focus = focus, .lost = covered(pieces, moved), .aRowOff = covered(aRowOff, moved)};
     };
-    const double feet = own.localToGlobal().y + shift.y;
-    const double widest = std::max(0.0, model().width() - StageProxy::width());
-    const Rect& room = *model().roleRoom();
-    const double roleX = own.localToGlobal().x + shift.x;
-    FoughtPlace place;
-    // Where his figure stands clear of them the world stays where it is as he is chosen, and a name that
-    // meets them fades, as under the chosen one's frame; only a figure that would stand up among them takes
-    // the screen down, as far as shows his name as well.
-    // His name above the screen's top edge is not faded but gone: that takes the screen down as well.
-    const bool figureUnder = meetsAny(figure, over, shift) || meetsAny(his, {aboveTheScreen}, shift);
-    const double need = figureUnder ? needAt(0) : 0;
-    if (need > 0) {
-        // Straight down where that leaves both clear; else aside, by as little as lets them stand clear one
-        // over the other between the icons and what lies along the bottom.
-        bool found = false;
-        for (double aside = 0; aside <= StageProxy::width() / 4 && !found; aside += kAsideStep) {
-            for (const double across : {aside, -aside}) {
-                if (aside == 0 && across < 0) {
-                    continue;
-                }
-                const double drop = needAt(across);
-                const double x = goal.x + across;
-                if (x < 0 || x > widest || roleX - across < room.x || roleX - across > room.right() ||
-                    drop > goal.y || feet + drop > room.bottom() || !fits(across, drop)) {
-                    continue;
-                }
-                place = {.across = across, .drop = drop};
-                found = true;
-                break;
-            }
-        }
-        // Where no place leaves both clear, the one that leaves the least of the two under the HUD, the
-        // nearest first.
-        double least = std::numeric_limits<double>::infinity();
-        for (double aside = 0; aside <= StageProxy::width() / 4 && !found; aside += kAsideStep) {
-            for (const double across : {aside, -aside}) {
-                const double x = goal.x + across;
-                if ((aside == 0 && across < 0) || x < 0 || x > widest || roleX - across < room.x ||
-                    roleX - across > room.right()) {
-                    continue;
-                }
-                const double most = std::min({needAt(across), goal.y, room.bottom() - feet});
-                for (double drop = std::max(most, 0.0); drop >= 0; drop -= 2 * kDownStep) {
-                    const Point moved{shift.x - across, shift.y + drop};
-                    // The role's own figure and name go no further under what lies along the bottom.
-                    const double mineThere = coveredBy(mine, hud, moved);
-                    if (drop > 0 && mineThere > mineNow) {
-                        continue;
-                    }
-                    const double left = coveredBy(his, over, moved) + coveredBy(his, hud, moved) - hisNow +
-                                        mineThere - mineNow;
-                    if (left < least) {
-                        least = left;
-                        place = {.across = across, .drop = drop};
-                    }
-                }
-            }
-        }
+    // The place found holds while the two leave no more under the HUD there than when it was found: the
+    // figures move with each blow, and the screen stays.
+    if (fought_ && fought_->who == fought.get() && placeAt(fought_->focus).lost <= fought_->lost + kSliver) {
+        return fought_->focus;
     }
-    // The room's top goes down to where the role's feet then stand.
-    place.lowerBy = place.drop > 0 ? std::max(0.0, feet + place.drop - room.y) : 0;
-    fought_ = Fought{.who = &fought, .goal = goal, .place = place};
-    return place;
-}
-
-std::optional<SceneScroll::FoughtPlace> SceneScroll::placeForTheFought(Point goal) {
-    const Ref<Player> own = role();
-    const Ref<LiveThing> fought = scene().clickTarget().as<LiveThing>();
-    if (!own || !fought || fought.as<Player>() || !fought->isOnStage() || !model().roleRoom()) {
+    // Where the screen as it would go leaves both clear, a row off too, but for a sliver of a corner, it goes
+    // there as for any walk.
+    if (const Place there = placeAt(goal); there.lost <= kSliver && there.aRowOff <= kSliver) {
+        fought_.reset();
         return std::nullopt;
     }
-    // Near the role and above it; a boss within half a screen of it across, level with it or a little below
-    // as well: one that a role striking from afar takes on beside it, as 幽窟魔君 in 幽冥洞窟's lair, walks
-    // up to it under 在线礼 as readily as one above it stands among the icons.
-    const Rect target = fought->stageBounds();
-    const Rect self = own->stageBounds();
-    const double up = self.bottom() - target.bottom();
-    const auto* const monster = dynamic_cast<const Monster*>(fought.get());
-    const bool boss = monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss();
-    const double across = std::abs(target.center().x - self.center().x);
-    const bool above = across <= model().roleRoom()->width / 2 && up > 0 && up <= kNearAbove;
-    const bool beside = boss && across <= StageProxy::width() / 2 && std::abs(up) <= kNearAbove;
-    if (!above && !beside) {
-        return std::nullopt;
+    // Else to the place that leaves the least of them under the HUD, then the least a row off, and of those
+    // the nearest to where it stands, half a screen each way at most.
+    const Point from = fought_ ? fought_->focus : goal;
+    const double widest = std::max(0.0, model().width() - width);
+    const double tallest = std::max(0.0, model().height() - height);
+    std::vector<Place> places;
+    for (double dx = -width / 2; dx <= width / 2; dx += kAsideStep) {
+        for (double dy = -height / 2; dy <= height / 2; dy += kAsideStep) {
+            places.push_back(placeAt({std::clamp(std::trunc(goal.x + dx), 0.0, widest),
+                                      std::clamp(std::trunc(goal.y + dy), 0.0, tallest)}));
+        }
     }
-    return placeForTheFought(*own, *fought, goal);
+    const double least = std::ranges::min(places, {}, &Place::lost).lost;
+    std::erase_if(places, [least](const Place& place) { return place.lost > least; });
+    const double leastOff = std::ranges::min(places, {}, &Place::aRowOff).aRowOff;
+    std::erase_if(places, [leastOff](const Place& place) { return place.aRowOff > leastOff + kSliver; });
+    const Place found =
+        std::ranges::min(places, {}, [&from](const Place& place) { return (place.focus - from).length(); });
+    fought_ = Fought{.who = fought.get(), .focus = found.focus, .lost = found.lost};
+    return fought_->focus;
 }
 
 SceneScroll::FoughtPlace SceneScroll::placeForTheBossAbove(Point goal) {
@@ -1459,19 +1450,18 @@ void SceneScroll::step() {
     // his name out from under them, however tall he stands over it, and aside only where what lies along the
     // bottom leaves the two no room one over the other. Where his figure stands clear, the world stays
     // where it is as he is chosen.
-    bool toTheFoughtsPlace = false;
-    if (const std::optional<FoughtPlace> place = placeForTheFought(wanted)) {
-        wanted.x += place->across;
-        lowerBy = std::max(lowerBy, place->lowerBy);
-        toTheFoughtsPlace = place->across != 0;
-    } else {
-        fought_.reset();
+    const std::optional<Point> foughtsPlace = placeForTheFought(wanted);
+    const bool toTheFoughtsPlace = foughtsPlace.has_value();
+    bool toTheBossesPlace = false;
+    if (!foughtsPlace) {
         const FoughtPlace forTheBoss = placeForTheBossAbove(wanted);
         wanted.x += forTheBoss.across;
         lowerBy = std::max(lowerBy, forTheBoss.lowerBy);
-        toTheFoughtsPlace = forTheBoss.across != 0;
+        toTheBossesPlace = forTheBoss.across != 0;
     }
-    Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
+    Point goal = foughtsPlace  ? *foughtsPlace
+                 : lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy)
+                               : wanted;
     // Where the map's edge keeps the two from the screen's middle, they go down from under the icons instead.
     if (atTheEdge) {
         goal.y -= std::trunc(besideThePartner ? upForThePartner(goal) : upForTheNpc(goal));
@@ -1482,8 +1472,11 @@ void SceneScroll::step() {
     goal.y += upForTheRope;
     // Where the HUD would still stand on the two as they talk, the camera looks for a place that shows them.
     const Point clear = clearOfTheHud(goal);
-    toTheClearFocus_ =
-        clear != goal || toTheFoughtsPlace || upForTheRope > 0 || (cleared_ && cleared_->found);
+    // From the fight's place the camera comes all the way back, where the role's walk would have left it.
+    backFromTheFight_ = !toTheFoughtsPlace && (backFromTheFight_ || wasAtTheFight_);
+    wasAtTheFight_ = toTheFoughtsPlace;
+    toTheClearFocus_ = clear != goal || toTheFoughtsPlace || toTheBossesPlace || upForTheRope > 0 ||
+                       backFromTheFight_ || (cleared_ && cleared_->found);
     goal = clear;
     // A place that shows the two clear is come to all the way, from where the easing stopped short too.
     if (goal != goal_ || (toTheClearFocus_ && offset_ + goal != Point())) {
@@ -1494,19 +1487,20 @@ void SceneScroll::step() {
     const Point before = offset_;
     const bool wasEasing = isEasing_;
     if (wasEasing) {
-        const Point eased = offset_ - (offset_ + *focus) * kEasing;
+        const Point eased = offset_ - (offset_ + *focus) * (toTheFoughtsPlace ? kToTheFight : kEasing);
         offset_ = {std::trunc(eased.x), std::trunc(eased.y)};
         isEasing_ = (offset_ + *focus).length() > kCloseEnough;
         // The place found for a talk is kept exactly: the gap it stops short by would let the HUD back on.
         if (!isEasing_ && toTheClearFocus_) {
             offset_ = Point() - *focus;
+            backFromTheFight_ = false;
         }
     }
     // The easing trails a walking role and stops short of the focus; the role keeps to its room all the same.
     const bool pastTheEdge =
         toTheClearFocus_ && (goal_.x < 0 || goal_.x > std::max(0.0, model().width() - StageProxy::width()) ||
                              goal_.y < 0 || goal_.y > std::max(0.0, model().height() - StageProxy::height()));
-    if (model().roleRoom() && !pastTheEdge) {
+    if (model().roleRoom() && !pastTheEdge && !toTheFoughtsPlace) {
         offset_ = Point() - model().keepRoleInRoom(Point() - offset_);
         if (lowerBy > 0 && !isEasing_ && !toTheClearFocus_) {
             offset_ = Point() - model().keepRoleInRoom(Point() - offset_, lowerBy);
@@ -1549,6 +1543,8 @@ void SceneScroll::reset() {
     cleared_.reset();
     fought_.reset();
     bossAbove_.reset();
+    wasAtTheFight_ = false;
+    backFromTheFight_ = false;
     toTheClearFocus_ = false;
     offset_ = {};
     shake({});

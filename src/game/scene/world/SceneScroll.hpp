@@ -42,17 +42,18 @@ private:
     /// the screen at `goal` would show its figure among the icons at the top; 0 where it would stand clear,
     /// and for a player.
     double roomForTheTarget(Point goal) const;
-    /// Where the screen at `goal` should go for a monster that the role fights above it, or a boss beside
-    /// it, to stand clear of the HUD with his name: how far across, and how far lower the role's room should
-    /// begin.
+    /// Where the screen at `goal` should go for a boss above the role to stand clear of the HUD with his
+    /// name: how far across, and how far lower the role's room should begin.
     struct FoughtPlace {
         double across = 0;
         double drop = 0;
         double lowerBy = 0;
     };
-    std::optional<FoughtPlace> placeForTheFought(Point goal);
-    FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
-    /// The same for the nearest boss who waits above the role within the screen's reach, unchosen, where his
+    /// Where the screen should go, instead of `goal`, for the monster that the role fights or is about to
+    /// fight and the role, their figures and their names, to stand clear of the HUD, as he stands and once
+    /// he has come up beside it, and either a row up or down; none where they stand clear at `goal`.
+    std::optional<Point> placeForTheFought(Point goal);
+    /// That for the nearest boss who waits above the role within the screen's reach, unchosen, where his
     /// figure or his name would stand over the screen's top edge or under what the HUD shows at the top.
     FoughtPlace placeForTheBossAbove(Point goal);
     /// The same for a monster's name raised over the role's own, which stands with it.
@@ -136,15 +137,15 @@ private:
         bool found = false;
     };
     std::optional<Cleared> cleared_;
-    /// The place worked out for the monster fought, from which goal: the same while neither changes, as the
-    /// two's figures move with each blow.
+    /// The place found for the monster fought, held while he and the role leave no more under the HUD there
+    /// than they did when it was found: their figures move with each blow, and the screen stays.
     struct Fought {
         const LiveThing* who = nullptr;
-        Point goal;
-        FoughtPlace place;
+        Point focus;
+        double lost = 0;
     };
     std::optional<Fought> fought_;
-    /// The same for the boss above the role.
+    /// The place worked out for the boss above the role, from which goal.
     struct BossAbove {
         const Monster* who = nullptr;
         Point goal;
@@ -152,6 +153,10 @@ private:
         FoughtPlace place;
     };
     std::optional<BossAbove> bossAbove_;
+    /// Whether the camera went to the fight's place in the last frame, and whether it is on its way back from
+    /// it.
+    bool wasAtTheFight_ = false;
+    bool backFromTheFight_ = false;
     /// Whether the camera must come all the way to the focus worked out for the talk.
     bool toTheClearFocus_ = false;
     /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.

@@ -1,15 +1,19 @@
 #include "game/scene/world/hudPieces.hpp"
 
 #include "display/text/TextField.hpp"
+#include "game/shell/tray/INotification.hpp"
 #include "ui/LayerManager.hpp"
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace korivan {
 namespace {
 
 constexpr std::array kHudLayers{Layer::Gift, Layer::UI, Layer::Guide, Layer::Msg};
+/// The tray's row of requests, which stands on the message layer among the notices with its cards.
+constexpr std::string_view kTrayRow = "notificationRow";
 
 void addDrawnPieces(const DisplayObject& object, std::vector<Rect>& pieces) {
     if (!object.visible() || object.alpha() <= 0) {
@@ -54,6 +58,29 @@ std::vector<Rect> drawnHudPieces() {
     for (const Layer layer : kHudLayers) {
         if (const Ref<Sprite> shown = LayerManager::layer(layer)) {
             addDrawnPieces(*shown, pieces);
+        }
+    }
+    return pieces;
+}
+
+std::vector<Rect> drawnStandingHudPieces() {
+    std::vector<Rect> pieces;
+    for (const Layer layer : kHudLayers) {
+        const Ref<Sprite> shown = LayerManager::layer(layer);
+        if (!shown) {
+            continue;
+        }
+        if (layer != Layer::Msg) {
+            addDrawnPieces(*shown, pieces);
+            continue;
+        }
+        if (!shown->visible() || shown->alpha() <= 0) {
+            continue;
+        }
+        for (const Ref<DisplayObject>& child : shown->children()) {
+            if (child->name() == kTrayRow || dynamic_cast<const INotification*>(child.get()) != nullptr) {
+                addDrawnPieces(*child, pieces);
+            }
         }
     }
     return pieces;

@@ -14,6 +14,10 @@ class DisplayObject;
 /// notices. A mask is not drawn and is left out.
 std::vector<Rect> drawnHudPieces();
 
+/// The same for the parts of the HUD that stand on the screen all the time: the message layer's notices and
+/// toasts, which come and go by themselves, are left out; the tray's row of requests and its cards are not.
+std::vector<Rect> drawnStandingHudPieces();
+
 /// The same for one branch of the display, as an actor in the world with its figure and its name.
 std::vector<Rect> drawnPieces(const DisplayObject& branch);
 
