@@ -36,6 +36,8 @@ constexpr double kReplacedToastFromMiddle = 100;
 constexpr double kLegendY = 140;
 /// Between the icons across the top and the legend lines below them.
 constexpr double kLegendGap = 4;
+/// How much larger than it stands the picture of a present grows as it pulses.
+constexpr double kPresentsSwell = 4;
 /// How far down the screen, as a share of its height, the legend lines may stand below what they spare.
 constexpr double kLowestLegendShare = 0.7;
 /// Between a toast and the button whose tap raised it.
@@ -604,6 +606,10 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
     std::vector<Rect> keptOff;
     if (const Ref<Sprite> presents = LayerManager::giftLayer()) {
         collectPictures(*presents, keptOff);
+        // 礼包 pulses, a little larger than it stands as the line comes, and reached the line's end.
+        for (Rect& each : keptOff) {
+            each = each.inflated(kPresentsSwell, kPresentsSwell);
+        }
     }
     if (const IStripNeighbours* const neighbours = Instances::service<IStripNeighbours>();
         neighbours != nullptr && foot.underTheSpared) {

@@ -115,6 +115,38 @@ TEST_F(ActivityStrip, ManyIconsBesideAFullSecondRowCanAllBeReached) {
     }
 }
 
+// Icons whose captions hang lower than the rest, one either side of the middle of the second line, as the
+// presents' 礼包 and a timed icon stand in the wedding hall: the role still rests under the icons with the
+// screen's width to walk in, rather than in the narrow strip of ground between the two, where the camera
+// pushed the world aside and the bride stood under the quest tracker.
+TEST_F(ActivityStrip, TwoLongCaptionsEitherSideOfTheMiddleLeaveTheRoleTheWidthOfTheScreen) {
+    // An icon with its caption, a wide one with a long caption, and one whose caption takes two rows.
+    const auto piece = [](double width, double height) {
+        const auto drawn = make<Sprite>();
+        drawn->graphics().fillRect({0, 0, width, height});
+        ActivityPanelView::getInstance().onSetActivity(drawn);
+        return drawn;
+    };
+    for (int each = 0; each < 6; ++each) {
+        piece(56, 90);
+    }
+    const auto wide = piece(130, 110);
+    for (int each = 0; each < 4; ++each) {
+        piece(56, 90);
+    }
+    const auto tall = piece(56, 110);
+    advance(6000);
+    screen.shot("hud-strip-long-captions-either-side");
+    const double middle = StageProxy::width() / 2;
+    ASSERT_LT(wide->stageBounds().right(), middle);
+    ASSERT_GT(tall->stageBounds().x, middle);
+    const std::optional<Rect>& room = SceneManager::getInstance().roleRoom();
+    ASSERT_TRUE(room);
+    EXPECT_LE(room->x, 0);
+    EXPECT_GE(room->right(), StageProxy::width());
+    EXPECT_GT(room->y, std::max(wide->stageBounds().bottom(), tall->stageBounds().bottom()));
+}
+
 TEST_F(ActivityStrip, ACountdownDropsHoursAndEndsOnlyIfItRunsOut) {
     int ends = 0;
     const auto icon = show(ICON_beastFighting);

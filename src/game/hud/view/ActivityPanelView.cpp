@@ -73,6 +73,8 @@ constexpr double kRoleFigureTop = 130;
 constexpr double kRoleHalfWidth = 60;
 constexpr double kNameMargin = 4;
 constexpr double kNameStep = 4;
+/// The least share of the screen's width that the icons leave the role across where it rests.
+constexpr double kNarrowestRoom = 1.0 / 3;
 
 /// Icons are made smaller, all alike, down to this, to keep to the band's two lines above the role, and down
 /// to the other across the top, before the strip runs out of room.
@@ -790,31 +792,53 @@ void ActivityPanelView::keepTheRoleClear() const {
     const auto within = [](const Rect& area, Point point) {
         return point.x > area.x && point.x < area.right() && point.y > area.y && point.y < area.bottom();
     };
-    Point rest{StageProxy::width() / 2, StageProxy::height() / 2};
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Rect& each : taken) {
-            if (within(each, rest)) {
-                rest.y = each.bottom();
-                moved = true;
+    // The place where the role rests goes down under each icon that it would meet there; `beside` takes it
+    // under those too that stand beside it at that height.
+    const auto restingPlace = [&](bool beside) {
+        Point rest{StageProxy::width() / 2, StageProxy::height() / 2};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& each : taken) {
+                if (within(each, rest) || (beside && rest.y > each.y && rest.y < each.bottom())) {
+                    rest.y = each.bottom();
+                    moved = true;
+                }
             }
         }
-    }
-    Rect room{0, 0, StageProxy::width(), StageProxy::height()};
-    for (const Rect& each : taken) {
-        if (!each.intersects(room) || !inside(room, rest)) {
-            continue;
+        return rest;
+    };
+    const auto roomAround = [&](Point rest) {
+        Rect room{0, 0, StageProxy::width(), StageProxy::height()};
+        for (const Rect& each : taken) {
+            if (!each.intersects(room) || !inside(room, rest)) {
+                continue;
+            }
+            const std::array<Rect, 4> sides{
+                Rect{room.x, each.bottom(), room.width, room.bottom() - each.bottom()},
+                Rect{room.x, room.y, room.width, each.y - room.y},
+                Rect{each.right(), room.y, room.right() - each.right(), room.height},
+                Rect{room.x, room.y, each.x - room.x, room.height},
+            };
+            room = *std::ranges::max_element(sides, {}, [&](const Rect& side) {
+                return side.width >= 0 && side.height >= 0 && inside(side, rest)
+                           ? side.width * side.height + 1
+                           : 0.0;
+            });
         }
-        const std::array<Rect, 4> sides{
-            Rect{room.x, each.bottom(), room.width, room.bottom() - each.bottom()},
-            Rect{room.x, room.y, room.width, each.y - room.y},
-            Rect{each.right(), room.y, room.right() - each.right(), room.height},
-            Rect{room.x, room.y, each.x - room.x, room.height},
-        };
-        room = *std::ranges::max_element(sides, {}, [&](const Rect& side) {
-            return side.width >= 0 && side.height >= 0 && inside(side, rest) ? side.width * side.height + 1
-                                                                             : 0.0;
-        });
+        return room;
+    };
+    Point rest = restingPlace(false);
+    Rect room = roomAround(rest);
+    // Two icons either side of the middle whose captions hang below the place where the role rests left it
+    // only the strip of ground between them, and the camera pushed the world aside to keep the role there:
+    // in the wedding hall the bride then stood under the quest tracker. Where the icons leave the role so
+    // little room across, it rests just under those beside it instead, with the screen's width below them.
+    if (room.width < StageProxy::width() * kNarrowestRoom) {
+        const Point under = restingPlace(true);
+        if (const Rect below = roomAround(under); inside(below, under) && below.width > room.width) {
+            rest = under;
+            room = below;
+        }
     }
     // A panel at the right side that leaves the role no room beside it: the role rests left of it.
     if (roleKeptLeftOf_) {
