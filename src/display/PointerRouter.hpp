@@ -49,6 +49,8 @@ public:
     /// until as long again, a press onto `arriving` is taken by nobody, and the guard goes with it. A player
     /// who was not touching the screen meets it as it is.
     void guardArrival(DisplayObject& arriving, std::int64_t milliseconds);
+    /// When the player last pressed, whatever took the press; long before any clock time until the first.
+    std::int64_t lastPressTime() const { return lastPressTime_; }
 
 private:
     struct Tap {

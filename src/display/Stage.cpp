@@ -272,6 +272,10 @@ bool Stage::isAnsweringPlayer() const {
     return parts_->answering > 0;
 }
 
+std::int64_t Stage::lastPressTime() const {
+    return parts_->pointer.lastPressTime();
+}
+
 Ref<InteractiveObject> Stage::targetAt(Point point) {
     // In the bars beside a stage shown whole, where the world that runs on past its edges is not drawn.
     const bool inBars = windowOffset() != Point() && !Rect(0, 0, stageWidth(), stageHeight()).contains(point);

@@ -70,6 +70,8 @@ public:
     /// While a press, release, key or typed text of the player's is being handled: what changes now is the
     /// player's doing, not something that happened by itself.
     bool isAnsweringPlayer() const;
+    /// When the player last pressed, whatever took the press; long before any clock time until the first.
+    std::int64_t lastPressTime() const;
 
     /// What the window should show: the shape that was set, or else the one that suits the object pointed at.
     CursorShape cursor() const;

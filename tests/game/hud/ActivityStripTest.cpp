@@ -289,11 +289,17 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
         }
         ASSERT_LT(ActivityPanelView::getInstance().iconScale(), 1);
     });
-    // So many go that the others grow larger again.
-    expectGuardedMove("many go", [&] {
+    // So many go while a window covers the strip that the others grow larger again, out of sight: the
+    // player sees the new order only as the window goes.
+    const auto window = make<Sprite>();
+    expectGuardedMove("many go out of sight", [&] {
+        ActivityController::coverActivityRows(window.get(), true);
+        advanceFrames(1);
         for (std::size_t i = 0; i < 7; ++i) {
             ActivityController::getInstance().removeActivityIcon(icons.at(icons.size() - 1 - i));
         }
+        advance(1500);
+        ActivityController::coverActivityRows(window.get(), false);
         ASSERT_GT(ActivityPanelView::getInstance().iconScale(), 0.75);
     });
 }
@@ -456,6 +462,119 @@ TEST_F(ActivityStrip, ATapWhereAnIconJustMovedOffTheWorldReachesNothingThere) {
         EXPECT_EQ(worldPresses, 1) << "the world, once the move was seen";
     }
     world->removeFromParent();
+}
+
+// The strip keeps its order from one scene to the next: an icon that came at the free end of the lines keeps
+// its place among the others, and they theirs, as the role goes into another scene and back, whatever size
+// the scene's layout gives them.
+TEST_F(ActivityStrip, TheIconsKeepTheirOrderFromOneSceneToTheNext) {
+    advance(5000);
+    std::vector<Ref<ActivityIconButton>> icons;
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8}) {
+        icons.push_back(show(type));
+        icons.back()->restartByNewTime(600);
+    }
+    advance(2100);
+    icons.push_back(show(10));
+    icons.back()->restartByNewTime(600);
+    advance(2100);
+    // The icons as a player reads them: line by line from the top, each from the left.
+    const auto readingOrder = [&] {
+        std::vector<std::pair<Rect, std::string>> placed;
+        for (const auto& icon : icons) {
+            placed.emplace_back(icon->getTipDisplayObject()->stageBounds(),
+                                describe(*icon) + std::to_string(icon->iconType));
+        }
+        std::ranges::sort(placed, [](const auto& a, const auto& b) {
+            const bool sameLine = std::abs(a.first.y - b.first.y) < a.first.height / 2;
+            return sameLine ? a.first.x < b.first.x : a.first.y < b.first.y;
+        });
+        std::vector<std::string> order;
+        for (const auto& [place, name] : placed) {
+            order.push_back(name);
+        }
+        return order;
+    };
+    const std::vector<std::string> seen = readingOrder();
+    screen.shot("hud-strip-before-the-scene");
+    for (const auto& [scene, tile] : {std::pair{102, TilePoint{5, 22}}, {101, TilePoint{12, 22}}}) {
+        SCOPED_TRACE(scene);
+        enterScene(scene, tile);
+        advance(6000);
+        EXPECT_EQ(readingOrder(), seen) << "the icons changed places with the scene";
+    }
+    screen.shot("hud-strip-after-the-scenes");
+}
+
+// A window that the player opens just after entering a scene stands over part of the strip while the icons
+// of the scene's activities are still coming in. The strip is not out of sight for that: the icons the
+// player saw beside the window and under it stay where they stood, so that each is tapped as seen the moment
+// the window has closed.
+TEST_F(ActivityStrip, AnIconTappedJustAfterAWindowOverPartOfTheStripClosesOpens) {
+    std::map<const DisplayObject*, int> taps;
+    std::vector<Ref<ActivityIconButton>> icons;
+    const auto counted = [&](const Ref<ActivityIconButton>& icon) {
+        icon->setCallback(Callback<const MouseEvent&>::untied([&taps, at = icon.get()] { ++taps[at]; }));
+        icons.push_back(icon);
+        return icon;
+    };
+    GActivityPanelView::getInstance().onSetActivity(
+        counted(make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon")), 1);
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8, 10}) {
+        counted(show(type))->restartByNewTime(600);
+    }
+    // Their times show, and the solo story's button comes a moment after entry.
+    advance(2000);
+    ASSERT_GT(icons.back()->stageBounds().y, icons.front()->stageBounds().bottom()) << "all on one line";
+    std::vector<Rect> seen;
+    for (const auto& icon : icons) {
+        seen.push_back(icon->getTipDisplayObject()->stageBounds());
+    }
+    player.tap("barHandle");
+    advance(500);
+    player.tapText("背包");
+    advance(500);
+    ASSERT_TRUE(screen.has("OverBag"));
+    ASSERT_TRUE(std::ranges::any_of(seen, [&](const Rect& place) {
+        return screen.get("OverBag")->asContainer()->contains(screen.stage().targetAt(place.center()));
+    })) << "the bag stands over no icon";
+    ASSERT_TRUE(std::ranges::any_of(GActivityPanelView::getInstance().children(), [&](const auto& icon) {
+        return !screen.get("OverBag")->asContainer()->contains(
+            screen.stage().targetAt(icon->stageBounds().center()));
+    })) << "the bag stands over the whole strip";
+    // One more comes, for which the lines have room.
+    counted(show(12))->restartByNewTime(600);
+    advance(1000);
+    screen.shot("hud-strip-under-a-window");
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Rect now = icons[i]->getTipDisplayObject()->stageBounds();
+        EXPECT_TRUE(now == seen[i]) << fmt::format(
+            "{} moved from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) under the window", describe(*icons[i]),
+            seen[i].x, seen[i].y, now.x, now.y);
+    }
+    player.tap("OverBag/closeBtn");
+    ASSERT_FALSE(screen.has("OverBag"));
+    advanceFrames(1);
+    advance(300);
+    // First the icons that now stand where the player saw another before the window came, as 战场 where
+    // 竞技场 stood: the player sees them there as the window goes.
+    std::vector<Ref<ActivityIconButton>> inTurn = icons;
+    const auto onAnothersPlace = [&](const Ref<ActivityIconButton>& icon) {
+        const Point centre = icon->getTipDisplayObject()->stageBounds().center();
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (icons[i] != icon && seen[i].contains(centre)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::ranges::stable_partition(inTurn, onAnothersPlace);
+    for (const auto& icon : inTurn) {
+        const int before = taps[icon.get()];
+        player.tap(icon->getTipDisplayObject()->stageBounds().center());
+        EXPECT_EQ(taps[icon.get()], before + 1) << describe(*icon) << " did not take the tap where it stands";
+        advance(100);
+    }
 }
 
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {

@@ -15,12 +15,15 @@
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/hudScale.hpp"
+#include "game/leisure/records.hpp"
+#include "game/leisure/view/RunTradeStatusTipView.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/marriage/records.hpp"
 #include "game/quests/records.hpp"
+#include "game/quests/view/TransportDartTipView.hpp"
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/records.hpp"
 #include "game/quiz/view/AnswerLogo.hpp"
@@ -37,6 +40,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
 
@@ -119,7 +123,7 @@ protected:
             standin::meetQuestTargets(role, id);
             standin::handInQuest(role, id);
         }
-        role.record.j_level = 48;
+        role.record.j_level = entryLevel_;
         role.record.a_mapId = 300;
         role.record.b_x = 16;
         role.record.c_y = 33;
@@ -139,6 +143,8 @@ protected:
         }
         return icons;
     }
+
+    int entryLevel_ = 48;
 
     /// Every other part of the HUD that is drawn: the panels, buttons, the chat, the tray and the presents.
     static std::vector<Drawn> otherHudParts() {
@@ -213,15 +219,20 @@ TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
 TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToItsRight) {
     // The fixed entries and the first eight activities, about what a day brings at entry.
     ActivityPanelView& firstRow = ActivityPanelView::getInstance();
+    const double allOfThem = firstRow.iconScale();
     const std::vector<Ref<DisplayObject>> activities = firstRow.children();
     for (std::size_t i = 8; i < activities.size(); ++i) {
         firstRow.onClearActivity(activities[i]);
     }
+    // Laid out afresh, as for the next scene, where the strip takes the size that fits them.
+    const auto panel = make<Sprite>();
+    ActivityController::coverActivityRows(panel.get(), true);
+    ActivityController::coverActivityRows(panel.get(), false);
     advance(1000);
     screen.shot(fmt::format("hud-strip-fewer-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), 14U);
-    EXPECT_GE(firstRow.iconScale(), 0.75);
+    EXPECT_GE(firstRow.iconScale(), allOfThem * 1.5) << "they keep the size that all of them had";
     const Rect role = drawnBox(*Scene::getInstance().role());
     for (const Ref<DisplayObject>& icon : icons) {
         const Rect box = drawnBox(*icon);
@@ -909,7 +920,171 @@ TEST_P(FullestStrip, TheQuizComesBackMovingNoOtherIconAfterALargerIconCameAndWen
     EXPECT_TRUE(player.canReach("answerLogoPicture"));
 }
 
+/// The icons of the strip as a player reads them, line by line from the top and each line from the left, with
+/// the line that each stands on.
+std::vector<std::pair<Ref<DisplayObject>, int>> readingOrder(std::vector<Ref<DisplayObject>> icons) {
+    const auto top = [](const Ref<DisplayObject>& icon) { return icon->stageBounds().y; };
+    std::ranges::sort(icons, {}, top);
+    std::vector<std::pair<Ref<DisplayObject>, int>> order;
+    double lineTop = 0;
+    int line = -1;
+    for (const Ref<DisplayObject>& icon : icons) {
+        if (line < 0 || top(icon) - lineTop > icon->stageBounds().height / 2) {
+            lineTop = top(icon);
+            ++line;
+        }
+        order.emplace_back(icon, line);
+    }
+    std::ranges::stable_sort(order, [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second
+                                    : a.first->stageBounds().x < b.first->stageBounds().x;
+    });
+    return order;
+}
+
+// At 15:00 the triple escort's hour and the double rewards of trade runs end together, and their icons go
+// while the player watches: the others close up over their places at the size they had and in the order
+// they stood, none going down a line; so on a day of every event, and on days of fewer.
+TEST_P(FullestStrip, TwoIconsThatGoTogetherLeaveTheOthersTheirSizeAndOrder) {
+    ActivityPanelView& firstRow = ActivityPanelView::getInstance();
+    const auto isOneOfTheTwo = [](const Ref<DisplayObject>& icon) {
+        return dynamic_cast<TransportDartTipView*>(icon.get()) != nullptr ||
+               dynamic_cast<RunTradeStatusTipView*>(icon.get()) != nullptr;
+    };
+    for (const int others : {30, 12, 10, 8, 6, 4, 2}) {
+        SCOPED_TRACE(fmt::format("{} other events", others));
+        // The two periods, told anew where they have ended.
+        role.push(30300, SCMD30300{.a_result = 3, .b_country = 1, .c_time = 1500});
+        role.push(30702, SCMD30702{.a_result = 1, .b_time = 3600});
+        advance(2000);
+        int kept = 0;
+        for (const Ref<DisplayObject>& icon : firstRow.children()) {
+            if (!isOneOfTheTwo(icon) && ++kept > others) {
+                firstRow.onClearActivity(icon);
+            }
+        }
+        // Laid out afresh for them, as in the scene that the player came into.
+        const auto panel = make<Sprite>();
+        ActivityController::coverActivityRows(panel.get(), true);
+        ActivityController::coverActivityRows(panel.get(), false);
+        advance(2000);
+        ASSERT_EQ(std::ranges::count_if(firstRow.children(), isOneOfTheTwo), 2) << "the two do not show";
+        const double size = firstRow.iconScale();
+        const auto before = readingOrder(stripIcons());
+        screen.shot(fmt::format("hud-strip-before-15-{}-{}", others, GetParam().width));
+        role.push(30300, SCMD30300{.a_result = 0});
+        role.push(30702, SCMD30702{.a_result = 0});
+        advance(4000);
+        const auto after = readingOrder(stripIcons());
+        ASSERT_EQ(after.size() + 2, before.size()) << "not both icons went";
+        screen.shot(fmt::format("hud-strip-after-15-{}-{}", others, GetParam().width));
+        EXPECT_DOUBLE_EQ(firstRow.iconScale(), size) << "the icons changed their size";
+        // The events' icons, which stand left of the fixed ones at the end of the first line.
+        const auto events = [&after](const auto& order) {
+            std::vector<std::pair<Ref<DisplayObject>, int>> those;
+            std::ranges::copy_if(order, std::back_inserter(those), [&after](const auto& each) {
+                return each.first->parent().get() == ActivityPanelView::existing() &&
+                       std::ranges::find(after, each.first, &std::pair<Ref<DisplayObject>, int>::first) !=
+                           after.end();
+            });
+            return those;
+        };
+        const auto stayed = events(before);
+        const auto now = events(after);
+        ASSERT_EQ(stayed.size(), now.size());
+        for (std::size_t i = 0; i < stayed.size(); ++i) {
+            EXPECT_EQ(now[i].first, stayed[i].first)
+                << fmt::format("{} stands {} in the order, where {} stood", describe(*now[i].first), i,
+                               describe(*stayed[i].first));
+            EXPECT_LE(now[i].second, stayed[i].second) << describe(*now[i].first) << " went down a line";
+        }
+    }
+}
+
+// The icons that went and moved along while the daily window stood over the strip moved where the player
+// could not see them: as the last of the missed experience is recovered, its icon 找回经验 goes under the
+// window and another closes up over its place. A tap there just after the window has closed, meant for
+// 找回经验, opens nothing; a moment later the icon that stands there is tapped as seen.
+TEST_P(FullestStrip, ATapWhereAnIconWentUnderAWindowOpensNothingUntilTheStripIsSeen) {
+    ASSERT_TRUE(screen.has("findExperimentIcon"));
+    const Ref<DisplayObject> missed = screen.get("findExperimentIcon");
+    const Rect seen = missed->stageBounds();
+    const Point place{seen.x + seen.width / 2, seen.y + std::min(seen.width, seen.height) / 3};
+    player.tap("findExperimentIcon");
+    advance(300);
+    ASSERT_TRUE(screen.has("getExperimentView"));
+    player.tap("allFree").tapText("确定");
+    advance(300);
+    player.within("cell0").tap("free");
+    advance(300);
+    ASSERT_FALSE(screen.has("findExperimentIcon")) << "something is left to recover";
+    ASSERT_TRUE(screen.get("dailyTaskWindow")->asContainer()->contains(screen.stage().targetAt(place)))
+        << "the window does not stand over the icon's place";
+    advance(2000);
+    player.tap("dailyTaskWindow/closeBtn");
+    ASSERT_FALSE(screen.has("dailyTaskWindow"));
+    advanceFrames(1);
+    const std::vector<Ref<DisplayObject>> icons = stripIcons();
+    const Ref<InteractiveObject> there = screen.stage().targetAt(place);
+    const auto taker = std::ranges::find_if(icons, [&there](const Ref<DisplayObject>& icon) {
+        const auto* holder = dynamic_cast<const DisplayObjectContainer*>(icon.get());
+        return icon.get() == there.get() || (holder != nullptr && holder->contains(there));
+    });
+    ASSERT_NE(taker, icons.end()) << "no icon took the place";
+    screen.shot(fmt::format("hud-strip-after-the-window-{}", GetParam().width));
+    int presses = 0;
+    const auto witness = make<Sprite>();
+    (*taker)->addEventListener(MouseEvent::MOUSE_DOWN, witness.get(), [&presses] { ++presses; });
+    advance(300);
+    player.tap(place);
+    EXPECT_EQ(presses, 0) << describe(**taker) << " took the tap meant for 找回经验";
+    advance(300);
+    EXPECT_FALSE(PopManage::getInstance().hasOpenWindow()) << "a window opened";
+    PopManage::getInstance().removeAllContainer();
+    advance(1200);
+    player.tap(place);
+    EXPECT_EQ(presses, 1) << describe(**taker) << " where it stands now";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
+
+/// The same role a level short of the demon sealing, whose fixed icon 镇妖 comes to the strip at 48.
+class FullestStripALevelShort : public FullestStrip {
+public:
+    FullestStripALevelShort() { entryLevel_ = 47; }
+};
+
+// 镇妖 comes as the role reaches its level while the player watches the strip: it takes the free end of the
+// lines, as an event's icon does, and every other icon stays where it stood.
+TEST_P(FullestStripALevelShort, TheDemonSealingsIconComesAtTheFreeEndMovingNoOther) {
+    ASSERT_FALSE(screen.has("PkTuLong_Btn"));
+    std::map<const DisplayObject*, Rect> places;
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        places[icon.get()] = icon->stageBounds();
+    }
+    const double size = ActivityPanelView::getInstance().iconScale();
+    standin::grantExperience(role, standin::experienceOfLevel(47) - role.record.k_exp);
+    advance(2000);
+    ASSERT_EQ(role.record.j_level, 48);
+    ASSERT_TRUE(screen.has("PkTuLong_Btn")) << "no 镇妖 at 48";
+    screen.shot(fmt::format("hud-strip-seal-came-{}", GetParam().width));
+    EXPECT_TRUE(player.canReach("PkTuLong_Btn"));
+    EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size) << "the icons changed their size";
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        if (icon->name() == "PkTuLong_Btn") {
+            continue;
+        }
+        const auto was = places.find(icon.get());
+        ASSERT_NE(was, places.end()) << describe(*icon) << " came";
+        EXPECT_EQ(icon->stageBounds(), was->second)
+            << fmt::format("{} went from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*icon),
+                           was->second.x, was->second.y, icon->stageBounds().x, icon->stageBounds().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FullestStripALevelShort,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
                                          WindowSize{1920, 1080}));
 

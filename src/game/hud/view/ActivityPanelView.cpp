@@ -5,6 +5,7 @@
 #include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
+#include "display/drawnInFrontOf.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
 #include "game/dungeons/SingleCopyController.hpp"
@@ -81,11 +82,9 @@ constexpr double kNarrowestRoom = 1.0 / 3;
 constexpr double kBandSmallestScale = 0.7;
 constexpr double kSmallestScale = 0.4;
 constexpr double kScaleStep = 0.01;
-/// Between layouts afresh the icons keep their size as icons come and go, unless they could all be larger
-/// by this much.
-constexpr double kGrowthWorthAMove = 1.25;
 /// For this long after a scene comes in, while the icons of its activities arrive one after another and the
-/// player has yet to reach for one, the strip takes the largest size at which all fit as each comes.
+/// player has yet to reach for one, the strip takes the largest size at which all fit as each comes, and
+/// those icons follow the others in the order they came.
 constexpr std::int64_t kSettlingMs = 5000;
 constexpr int kCaptionWatchMs = 1000;
 
@@ -267,6 +266,9 @@ struct ActivityPanelView::Item {
     /// None for the room that a layout leaves for one more icon to come.
     Ref<DisplayObject> icon;
     bool inSecondRow = false;
+    /// Whether it stands among the fixed icons at the end of the first line: a second row's icon, unless it
+    /// came while the player watched the strip and took the free end of the lines as an event's does.
+    bool fixed = false;
     int order = 0;
     /// Where a first row's icon stands along its line, from the left.
     int rank = 0;
@@ -300,14 +302,31 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
         if (const auto button = icon.as<ActivityIconButton>()) {
             button->restore();
         }
-        // An icon that comes takes the free end of the lines, left of all the others: the icons that stand
-        // there already stay where the player has seen them.
-        const auto leftmost = std::ranges::min_element(places_, {}, &Place::rank);
-        places_.push_back({.icon = icon, .rank = leftmost != places_.end() ? leftmost->rank - 1 : 0});
+        // An icon that comes takes the free end of the lines, left of the others on the first line with room
+        // for it: the icons that stand there already stay where the player has seen them. Those that a scene
+        // brings as it comes in, before the player has reached for one, follow the others in the order they
+        // came.
+        comeAt(icon, isStillComing() ? places_.size() : placeForANewcomer(icon));
     }
     removeChildren();
     for (const Place& place : places_) {
-        addChild(place.icon);
+        // A fixed icon that took the free end stays in the second row.
+        if (place.icon->parent().get() != GActivityPanelView::existing()) {
+            addChild(place.icon);
+        }
+    }
+    arrange();
+}
+
+void ActivityPanelView::onSetFixedIcon(const Ref<DisplayObject>& icon, const Ref<DisplayObject>& replaced) {
+    if (replaced != icon) {
+        std::erase_if(places_, [&replaced](const Place& place) { return place.icon == replaced; });
+        // A fixed icon that comes while the player watches the strip, as 镇妖 at the level that opens it,
+        // takes the free end of the lines as an event's icon does, and keeps its place there among the
+        // others: the icons already there stay where the player has seen them.
+        if (icon && isShown() && !isStillComing() && !laidOut_.empty()) {
+            comeAt(icon, placeForANewcomer(icon));
+        }
     }
     arrange();
 }
@@ -328,8 +347,7 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
         if (icon->isShown()) {
             const auto seen = std::ranges::find_if(
                 shownPlaces_, [&icon](const auto& shown) { return shown.first.lock().get() == icon.get(); });
-            stage.guardMove(seen != shownPlaces_.end() ? seen->second : icon->stageBounds(), strip(), *icon,
-                            kSeeTheMoveMilliseconds);
+            guardOnceSeen(icon, seen != shownPlaces_.end() ? seen->second : icon->stageBounds());
         }
         icon->removeFromParent();
         if (button) {
@@ -339,26 +357,116 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     arrange();
 }
 
-void ActivityPanelView::rankInTheOrderTheyCame() {
+void ActivityPanelView::keepTheOrderShown(const std::vector<Item>& placed) {
+    // The lines as placed, from the top and each from the left, are the order of the strip from now on: the
+    // next layout, afresh for another scene or not, walks the icons in it, so that each keeps its place among
+    // the others where the player has seen it, one that came at the free end of its line too.
+    std::vector<Place> shown;
+    for (const Item& item : placed) {
+        if (item.icon && !item.fixed) {
+            shown.push_back({.icon = item.icon, .rank = static_cast<int>(shown.size())});
+        }
+    }
+    if (shown.size() == places_.size()) {
+        places_ = std::move(shown);
+    }
+}
+
+void ActivityPanelView::comeAt(const Ref<DisplayObject>& icon, std::size_t index) {
+    places_.insert(places_.begin() + static_cast<std::ptrdiff_t>(std::min(index, places_.size())),
+                   {.icon = icon});
     int rank = 0;
     for (Place& place : places_) {
         place.rank = rank++;
     }
 }
 
+std::size_t ActivityPanelView::placeForANewcomer(const Ref<DisplayObject>& icon) const {
+    // The lines take the icons in their order, each as many as it has room for. Where one comes at the
+    // left end of a line, first in the line's share of that order, the lines above keep what they hold
+    // while it has no room there, and the line itself while it has: so the first line, from the top, that
+    // has room for it at its size leaves every other icon where it stands.
+    std::vector<Place> without = places_;
+    std::erase_if(without, [&icon](const Place& place) { return place.icon == icon; });
+    std::vector<Item> shown = itemsOf(without, icon.get());
+    if (!placeAll(shown, scale_, reach_, false)) {
+        return places_.size();
+    }
+    const auto placeOf = [](const std::vector<Item>& placed, const DisplayObject* each) {
+        const auto found = std::ranges::find(placed, each, [](const Item& item) { return item.icon.get(); });
+        return found != placed.end() ? std::optional(found->at) : std::nullopt;
+    };
+    for (std::size_t index = 0; index <= without.size(); ++index) {
+        // Only at the start of a line's share.
+        if (index > 0 && index < without.size() &&
+            placeOf(shown, without[index].icon.get())->y ==
+                placeOf(shown, without[index - 1].icon.get())->y) {
+            continue;
+        }
+        std::vector<Place> trial = without;
+        trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(index), {.icon = icon});
+        int rank = 0;
+        for (Place& place : trial) {
+            place.rank = rank++;
+        }
+        std::vector<Item> placed = itemsOf(trial, nullptr);
+        // Where it stood, to the pixel that the layout rounds to.
+        const auto stays = [&](const Item& item) {
+            const std::optional<Point> now = placeOf(placed, item.icon.get());
+            return now && std::abs(now->x - item.at.x) < 0.5 && std::abs(now->y - item.at.y) < 0.5;
+        };
+        if (placeAll(placed, scale_, reach_, false) &&
+            std::ranges::all_of(shown, [&](const Item& item) { return !item.icon || stays(item); })) {
+            return index;
+        }
+    }
+    return places_.size();
+}
+
+bool ActivityPanelView::isStillComing() const {
+    if (!sceneShownAt_) {
+        return true;
+    }
+    if (Clock::getInstance().now() - *sceneShownAt_ >= kSettlingMs) {
+        return false;
+    }
+    // A window that the player has opened over part of the strip since does not put it out of sight: the
+    // icons beside the window and under it keep where the player saw them, and those that come take the
+    // free end. Those that open by themselves as the scene comes in stand there before the player has seen
+    // the strip.
+    if (Stage::getInstance().lastPressTime() < *sceneShownAt_) {
+        return true;
+    }
+    return std::ranges::all_of(laidOut_, [this](const Weak<DisplayObject>& link) {
+        const Ref<DisplayObject> icon = link.lock();
+        return !icon || !icon->isShown() || !inARow(*icon) || isInSight(icon->stageBounds());
+    });
+}
+
 std::vector<ActivityPanelView::Item> ActivityPanelView::items() const {
+    return itemsOf(places_, nullptr);
+}
+
+std::vector<ActivityPanelView::Item> ActivityPanelView::itemsOf(const std::vector<Place>& places,
+                                                                const DisplayObject* leftOut) const {
     std::vector<Item> all;
     // The second row's icons come first: they keep their place at the end of the first line, next to the
     // minimap, and the first row's fill the line leftwards of them and then the lines below.
     int order = 0;
     if (const GActivityPanelView* secondRow = GActivityPanelView::existing()) {
         for (const Ref<DisplayObject>& icon : secondRow->icons()) {
-            all.push_back(
-                {.icon = icon, .inSecondRow = true, .order = order++, .footprint = footprintOf(*icon)});
+            if (icon.get() != leftOut && std::ranges::find(places, icon, &Place::icon) == places.end()) {
+                all.push_back({.icon = icon,
+                               .inSecondRow = true,
+                               .fixed = true,
+                               .order = order++,
+                               .footprint = footprintOf(*icon)});
+            }
         }
     }
-    for (const Place& place : places_) {
+    for (const Place& place : places) {
         all.push_back({.icon = place.icon,
+                       .inSecondRow = place.icon->parent().get() == GActivityPanelView::existing(),
                        .order = order++,
                        .rank = place.rank,
                        .footprint = footprintOf(*place.icon)});
@@ -428,8 +536,7 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
         std::stable_sort(all.begin() + static_cast<std::ptrdiff_t>(first),
                          all.begin() + static_cast<std::ptrdiff_t>(next), [](const Item& a, const Item& b) {
                              const auto key = [](const Item& item) {
-                                 return std::pair{item.inSecondRow,
-                                                  item.inSecondRow ? item.order : item.rank};
+                                 return std::pair{item.fixed, item.fixed ? item.order : item.rank};
                              };
                              return key(a) < key(b);
                          });
@@ -536,9 +643,9 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 
 void ActivityPanelView::arrange() {
     noteShownPlaces();
-    // Out of sight nobody reaches for an icon: the lines take the largest size at which all fit.
-    if (!isShown() || places_.empty() ||
-        (sceneShownAt_ && Clock::getInstance().now() - *sceneShownAt_ < kSettlingMs)) {
+    // Out of sight nobody reaches for an icon, nor while a scene's icons come in: the lines take the largest
+    // size at which all fit, in the order that the player has seen them.
+    if (!isShown() || places_.empty() || (sceneShownAt_ && isStillComing())) {
         layOutAfresh_ = true;
     }
     std::vector<Item> all = items();
@@ -572,8 +679,8 @@ void ActivityPanelView::arrange() {
         const std::optional<Fit> without =
             afresh ? std::optional(largestFitting(items, largest)) : std::nullopt;
         const auto last = std::ranges::max_element(
-            items, {}, [](const Item& item) { return std::pair{!item.inSecondRow, item.order}; });
-        if (last == items.end() || last->inSecondRow || (without && without->scale >= 1 - kScaleStep / 2)) {
+            items, {}, [](const Item& item) { return std::pair{!item.fixed, item.order}; });
+        if (last == items.end() || last->fixed || (without && without->scale >= 1 - kScaleStep / 2)) {
             return without ? *without : largestFitting(items, largest);
         }
         std::vector<Item> withOneMore = items;
@@ -587,29 +694,19 @@ void ActivityPanelView::arrange() {
         return without ? *without : largestFitting(items, largest);
     };
     // While all fit at their size, an icon that comes at the free end moves no other, one that goes leaves
-    // those that came after it to close up over its place, and none changes its size: the icons grow again
-    // only once the strip is laid out afresh, for a scene, a screen or a panel that gives or takes room.
+    // those that came after it to close up over its place, and none changes its size, however many go while
+    // the player watches: the icons grow again only once the strip is laid out afresh, out of sight, for a
+    // scene, a screen or a panel that gives or takes room.
     Fit fit{.scale = scale_, .reach = reach_};
     if (layOutAfresh_) {
-        rankInTheOrderTheyCame();
-        all = items();
         fit = withRoomForOneMore(all, 1, true);
     } else if (!placeAll(all, fit.scale, fit.reach, false)) {
         // They must all grow smaller, and as much smaller again as leaves room for one more.
         fit = withRoomForOneMore(all, scale_, false);
     }
-    if (!layOutAfresh_) {
-        // Where so many have gone that all would be much larger laid out afresh, they are.
-        std::vector<Item> afreshItems = items();
-        if (const Fit afresh = largestFitting(afreshItems, 1);
-            afresh.scale >= fit.scale * kGrowthWorthAMove) {
-            rankInTheOrderTheyCame();
-            all = items();
-            fit = afresh;
-        }
-    }
     layOutAfresh_ = false;
     placeAll(all, fit.scale, fit.reach, fit.reach == Reach::DownTheRightEdge);
+    keepTheOrderShown(all);
     const double scale = fit.scale;
     reach_ = fit.reach;
     scale_ = scale;
@@ -625,10 +722,12 @@ void ActivityPanelView::arrange() {
     laidOutKept_ = keptClearAreas();
     laidOutFootprints_.clear();
     laidOut_.clear();
-    // In the order that the caption watch reads them in.
+    // In the order that the caption watch reads them in, which is the order the layout has kept.
+    for (const Item& item : items()) {
+        laidOutFootprints_.push_back(item.footprint);
+    }
     std::ranges::sort(all, {}, &Item::order);
     for (const Item& item : all) {
-        laidOutFootprints_.push_back(item.footprint);
         if (!item.icon) {
             continue;
         }
@@ -688,7 +787,7 @@ const DisplayObjectContainer& ActivityPanelView::strip() const {
     return *this;
 }
 
-void ActivityPanelView::guardMovedIcons() const {
+void ActivityPanelView::guardMovedIcons() {
     // An icon of either row that an event coming or going has moved along may move from under a finger
     // already on its way to it: once the screen shows the new order, and until the player has seen it, a
     // press on its old place onto another icon of the strip, which has taken that place, goes to nobody.
@@ -703,9 +802,59 @@ void ActivityPanelView::guardMovedIcons() const {
         const Rect now = icon->stageBounds();
         if (std::abs(now.x - was.x) >= 1 || std::abs(now.y - was.y) >= 1 ||
             std::abs(now.width - was.width) >= 1) {
-            Stage::getInstance().guardMove(was, strip(), *icon, kSeeTheMoveMilliseconds);
+            guardOnceSeen(icon, was);
         }
     }
+}
+
+bool ActivityPanelView::isInSight(const Rect& place) const {
+    if (!isShown()) {
+        return false;
+    }
+    // A window, a menu or a panel in front of the strip there takes a press on that place: the player sees
+    // it and not the icons.
+    const Ref<InteractiveObject> top = Stage::getInstance().targetAt(place.center());
+    const DisplayObjectContainer& region = strip();
+    return !top || region.contains(top) || !drawnInFrontOf(*top, region);
+}
+
+void ActivityPanelView::guardOnceSeen(const Ref<DisplayObject>& icon, const Rect& was) {
+    if (isInSight(was)) {
+        Stage::getInstance().guardMove(was, strip(), *icon, kSeeTheMoveMilliseconds);
+        return;
+    }
+    // Under a window, or with the strip hidden, the player did not see it move or go: its place is guarded
+    // from the frame that shows it again, for as long as one needs to see the new order. Where it moved
+    // more than once meanwhile, the place where the player last saw it counts.
+    if (std::ranges::none_of(unseenMoves_, [&icon](const Unseen& unseen) { return unseen.icon == icon; })) {
+        unseenMoves_.push_back({.icon = icon, .was = was});
+    }
+    watchUnseenMoves();
+}
+
+void ActivityPanelView::watchUnseenMoves() {
+    Loop& loop = Loop::getInstance();
+    if (unseenMoves_.empty()) {
+        loop.removeEventListener(Loop::FRAME, this, &ActivityPanelView::checkUnseenMoves);
+    } else {
+        loop.addEventListener(Loop::FRAME, this, &ActivityPanelView::checkUnseenMoves);
+    }
+}
+
+void ActivityPanelView::checkUnseenMoves() {
+    std::erase_if(unseenMoves_, [this](const Unseen& unseen) {
+        if (!isInSight(unseen.was)) {
+            return false;
+        }
+        const bool stays = inARow(*unseen.icon) && unseen.icon->isShown();
+        const Rect now = stays ? unseen.icon->stageBounds() : Rect{};
+        if (!stays || std::abs(now.x - unseen.was.x) >= 1 || std::abs(now.y - unseen.was.y) >= 1 ||
+            std::abs(now.width - unseen.was.width) >= 1) {
+            Stage::getInstance().guardMove(unseen.was, strip(), *unseen.icon, kSeeTheMoveMilliseconds);
+        }
+        return true;
+    });
+    watchUnseenMoves();
 }
 
 void ActivityPanelView::keepTheRoleClear() const {
@@ -930,7 +1079,9 @@ void ActivityPanelView::resize() {
 
 void ActivityPanelView::setShownByScene(bool shown) {
     shownByScene_ = shown;
-    // A scene that comes in shows the strip laid out afresh.
+    // A scene that comes in shows the strip laid out afresh, at the size that fits what it brings, with the
+    // icons in the order in which they stood in the scene before: an icon keeps its place among the others
+    // from one scene to the next.
     sceneShownAt_ = Clock::getInstance().now();
     layOutAfresh_ = true;
     arrange();
@@ -1039,6 +1190,17 @@ void ActivityPanelView::fadeIconsUnderTheFrame() {
 
 void ActivityPanelView::showRows() {
     const bool shown = shownByScene_ && covers_.empty();
+    if (isShown() && !shown) {
+        // Hidden, the strip may change as it will: each icon's place where the player last saw it is
+        // guarded, once the strip shows again, if another icon stands there then.
+        noteShownPlaces();
+        for (const auto& [link, place] : shownPlaces_) {
+            if (const Ref<DisplayObject> icon = link.lock(); icon && isInSight(place)) {
+                unseenMoves_.push_back({.icon = icon, .was = place});
+            }
+        }
+        watchUnseenMoves();
+    }
     setVisible(shown);
     GActivityPanelView::getInstance().setVisible(shown);
     if (!shown) {

@@ -26,6 +26,8 @@ public:
     void onSetActivity(const Ref<DisplayObject>& icon);
     /// An `ActivityIconButton` that leaves is disposed.
     void onClearActivity(const Ref<DisplayObject>& icon);
+    /// The second row has taken `icon` into a slot, in place of `replaced`.
+    void onSetFixedIcon(const Ref<DisplayObject>& icon, const Ref<DisplayObject>& replaced);
     /// Lays out both rows afresh for the screen, the icons and what they show now.
     void arrange();
     /// Stands the row where it rests, and the guide arrow with it.
@@ -70,6 +72,9 @@ private:
     struct Item;
     /// The icons of both rows, in the order in which the lines take them.
     std::vector<Item> items() const;
+    /// The same with the first row's icons in `places`, and without `leftOut`.
+    struct Place;
+    std::vector<Item> itemsOf(const std::vector<Place>& places, const DisplayObject* leftOut) const;
     void onScreenSizeChange();
     /// How far the lines go: the band's two lines at the top while they stay above the role's name, or
     /// whether they do or not, or down the right edge as well.
@@ -83,22 +88,41 @@ private:
     /// Notes where the icons stand on the screen, unless no frame has shown them since the last layout.
     void noteShownPlaces();
     /// Keeps the presses on the places that icons shown there have just left.
-    void guardMovedIcons() const;
+    void guardMovedIcons();
+    /// Whether the player sees what stands at the place on the strip: the strip shows, and nothing stands in
+    /// front of it there.
+    bool isInSight(const Rect& place) const;
+    /// Guards the place that `icon` has left, where the player last saw it, from the next frame, or from the
+    /// frame that shows the place again where the player cannot see it now.
+    void guardOnceSeen(const Ref<DisplayObject>& icon, const Rect& was);
+    void watchUnseenMoves();
+    void checkUnseenMoves();
     /// Whether the icon stands in this row or the second.
     bool inARow(const DisplayObject& icon) const;
     /// What holds both rows.
     const DisplayObjectContainer& strip() const;
 
-    /// The first row's icons in the order they came: one that comes goes at the end, and one that goes
-    /// leaves no place behind, those after it closing up. Along a line they stand by `rank`, from the left:
-    /// laid out afresh, in the order they came; one that came since stands left of all, at the free end of
-    /// its line, and moves none of those already there.
+    /// The first row's icons in the order in which the lines show them, line by line, each from the left,
+    /// however the strip is laid out, in this scene or the next; `rank` is the place in that order. One that
+    /// goes leaves no place behind, those after it closing up. Those that a scene brings as it comes in
+    /// follow the others in the order they came; one that comes later stands at the free left end of the
+    /// first line with room for it, and moves none of those already there. Each layout keeps the order that
+    /// it shows.
     struct Place {
         Ref<DisplayObject> icon;
         int rank = 0;
     };
-    /// Ranks the icons in the order they came, as a layout afresh shows them.
-    void rankInTheOrderTheyCame();
+    /// Takes the order in which the layout has placed the first row's icons, line by line, for its own.
+    void keepTheOrderShown(const std::vector<Item>& placed);
+    /// Whether the icons that a scene brings are still coming in, before the player has reached for one:
+    /// they follow the others in the order they came. Not while a window that the player opened stands in
+    /// front of any icon.
+    bool isStillComing() const;
+    /// Puts a first row's icon, or a fixed one that takes the free end, at `index` in the strip's order.
+    void comeAt(const Ref<DisplayObject>& icon, std::size_t index);
+    /// Where in the strip's order an icon that comes stands at the free end of a line, moving none of the
+    /// others; at the end where it must make them smaller.
+    std::size_t placeForANewcomer(const Ref<DisplayObject>& icon) const;
     std::vector<Place> places_;
     bool shownByScene_ = true;
     std::vector<const DisplayObject*> covers_;
@@ -129,6 +153,12 @@ private:
     /// Where they stood when a frame last showed them, and which frame that was.
     std::vector<std::pair<Weak<DisplayObject>, Rect>> shownPlaces_;
     std::optional<std::uint64_t> shownPlacesFrame_;
+    /// The icons that moved or went where the player could not see them, with where the player last saw each.
+    struct Unseen {
+        Ref<DisplayObject> icon;
+        Rect was;
+    };
+    std::vector<Unseen> unseenMoves_;
     /// The icons faded under the chosen player's frame, with what they showed and took before.
     struct Faded {
         Weak<DisplayObject> icon;

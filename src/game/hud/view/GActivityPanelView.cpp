@@ -4,6 +4,8 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "ui/events.hpp"
 
+#include <utility>
+
 namespace korivan {
 
 void GActivityPanelView::init() {
@@ -14,14 +16,15 @@ void GActivityPanelView::init() {
 }
 
 void GActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon, int slot) {
+    Ref<DisplayObject> replaced;
     if (icon) {
-        icons_[slot] = icon;
+        replaced = std::exchange(icons_[slot], icon);
     }
     removeChildren();
     for (const Ref<DisplayObject>& shown : icons()) {
         addChild(shown);
     }
-    ActivityPanelView::getInstance().arrange();
+    ActivityPanelView::getInstance().onSetFixedIcon(icon, replaced);
 }
 
 Ref<DisplayObject> GActivityPanelView::iconAt(int slot) const {
