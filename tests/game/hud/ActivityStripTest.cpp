@@ -577,6 +577,76 @@ TEST_F(ActivityStrip, AnIconTappedJustAfterAWindowOverPartOfTheStripClosesOpens)
     }
 }
 
+// Icons that come while the player watches, where no line of the strip has room for them, make the others
+// smaller alike by as little as gives a line room, and none goes to another line nor changes its place in the
+// order: the player sees them draw together along their lines, the one that came at the free end.
+TEST_F(ActivityStrip, IconsThatFindNoRoomMakeTheOthersSmallerAlongTheirLines) {
+    advance(5000);
+    // Laid out while the strip is hidden, at the size that fits them with room for one more.
+    const auto panel = make<Sprite>();
+    ActivityController::coverActivityRows(panel.get(), true);
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8, 10, 12, 13, 14}) {
+        show(type)->restartByNewTime(600);
+    }
+    advance(1100);
+    ActivityController::coverActivityRows(panel.get(), false);
+    advance(1100);
+    ActivityPanelView& firstRow = ActivityPanelView::getInstance();
+    const auto stripIcons = [&firstRow] {
+        std::vector<Ref<DisplayObject>> all = firstRow.children();
+        std::ranges::copy(GActivityPanelView::getInstance().children(), std::back_inserter(all));
+        return all;
+    };
+    // Each icon's line, from the top, and its place along it, from the left.
+    const auto where = [&stripIcons](const Ref<DisplayObject>& icon) {
+        std::vector<double> tops;
+        for (const Ref<DisplayObject>& each : stripIcons()) {
+            tops.push_back(each->stageBounds().y);
+        }
+        std::ranges::sort(tops);
+        tops.erase(
+            std::unique(tops.begin(), tops.end(), [](double a, double b) { return std::abs(a - b) < 8; }),
+            tops.end());
+        const Rect box = icon->stageBounds();
+        const auto line =
+            std::ranges::find_if(tops, [&box](double top) { return std::abs(top - box.y) < 8; });
+        return std::pair{line - tops.begin(), box.x};
+    };
+    const std::vector<Ref<DisplayObject>> before = stripIcons();
+    std::map<const DisplayObject*, std::pair<std::ptrdiff_t, double>> seen;
+    for (const Ref<DisplayObject>& icon : before) {
+        seen[icon.get()] = where(icon);
+    }
+    const double size = firstRow.iconScale();
+    ASSERT_LT(size, 1);
+    screen.shot("hud-strip-before-no-room");
+    std::vector<Ref<ActivityIconButton>> came;
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter}) {
+        came.push_back(show(type));
+        came.back()->restartByNewTime(600);
+        advance(1100);
+    }
+    screen.shot("hud-strip-no-room");
+    EXPECT_LT(firstRow.iconScale(), size) << "no icon found no room";
+    EXPECT_GE(firstRow.iconScale(), size - 0.1) << "the icons grew much smaller";
+    for (const Ref<DisplayObject>& icon : before) {
+        const auto [line, x] = where(icon);
+        EXPECT_EQ(line, seen[icon.get()].first)
+            << fmt::format("{} went from line {} to line {}", describe(*icon), seen[icon.get()].first, line);
+        for (const Ref<DisplayObject>& other : before) {
+            const auto [otherLine, otherX] = where(other);
+            if (otherLine == line && seen[other.get()].first == seen[icon.get()].first &&
+                seen[other.get()].second < seen[icon.get()].second) {
+                EXPECT_LT(otherX, x) << describe(*other) << " passed " << describe(*icon);
+            }
+        }
+    }
+    for (const auto& icon : came) {
+        EXPECT_TRUE(player.canReach(icon->getTipDisplayObject()));
+        EXPECT_LE(where(icon).first, 1) << describe(*icon) << " below the two lines";
+    }
+}
+
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {
     int taps = 0;
     const auto icon = show(ICON_beastFighting);

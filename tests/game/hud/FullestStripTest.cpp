@@ -10,6 +10,7 @@
 #include "game/bag/view/EquipUpgradeNotification.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/events.hpp"
+#include "game/hud/view/ActivityIconButton.hpp"
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
@@ -1044,6 +1045,38 @@ TEST_P(FullestStrip, ATapWhereAnIconWentUnderAWindowOpensNothingUntilTheStripIsS
     advance(1200);
     player.tap(place);
     EXPECT_EQ(presses, 1) << describe(**taker) << " where it stands now";
+}
+
+// On a day of every event the lines have no room left for an icon that comes while the player watches:
+// all grow smaller alike by as little as gives a line room for it, and none goes to another line or changes
+// its place along its line; the one that came stands at the free end of a line.
+TEST_P(FullestStrip, AnIconThatFindsNoRoomMakesTheOthersSmallerAlongTheirLines) {
+    ActivityPanelView& firstRow = ActivityPanelView::getInstance();
+    const auto before = readingOrder(stripIcons());
+    const double size = firstRow.iconScale();
+    std::vector<Ref<ActivityIconButton>> came;
+    for (const int type : {ActivityIconType::ICON_beastFighting, ActivityIconType::Icon_godEvilFighting}) {
+        came.push_back(make<ActivityIconButton>(type, "assets/icon/activityIcon/7.png"));
+        ActivityController::getInstance().addActivityIcon(came.back());
+        advance(1100);
+    }
+    screen.shot(fmt::format("hud-strip-no-room-{}", GetParam().width));
+    EXPECT_LE(firstRow.iconScale(), size + 1e-9);
+    EXPECT_GE(firstRow.iconScale(), size - 0.1) << "the icons grew much smaller";
+    auto after = readingOrder(stripIcons());
+    std::erase_if(after, [&came](const auto& each) {
+        return std::ranges::find(came, each.first.get(), &Ref<ActivityIconButton>::get) != came.end();
+    });
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].first, before[i].first)
+            << fmt::format("{} stands {} in the order, where {} stood", describe(*after[i].first), i,
+                           describe(*before[i].first));
+        EXPECT_EQ(after[i].second, before[i].second) << describe(*after[i].first) << " went to another line";
+    }
+    for (const auto& icon : came) {
+        EXPECT_TRUE(player.canReach(icon->getTipDisplayObject())) << describe(*icon);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,

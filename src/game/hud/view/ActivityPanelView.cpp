@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -306,7 +307,11 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
         // for it: the icons that stand there already stay where the player has seen them. Those that a scene
         // brings as it comes in, before the player has reached for one, follow the others in the order they
         // came.
-        comeAt(icon, isStillComing() ? places_.size() : placeForANewcomer(icon));
+        if (isStillComing()) {
+            comeAt(icon, places_.size());
+        } else {
+            comeAsSeen(icon);
+        }
     }
     removeChildren();
     for (const Place& place : places_) {
@@ -325,7 +330,7 @@ void ActivityPanelView::onSetFixedIcon(const Ref<DisplayObject>& icon, const Ref
         // takes the free end of the lines as an event's icon does, and keeps its place there among the
         // others: the icons already there stay where the player has seen them.
         if (icon && isShown() && !isStillComing() && !laidOut_.empty()) {
-            comeAt(icon, placeForANewcomer(icon));
+            comeAsSeen(icon);
         }
     }
     arrange();
@@ -381,7 +386,13 @@ void ActivityPanelView::comeAt(const Ref<DisplayObject>& icon, std::size_t index
     }
 }
 
-std::size_t ActivityPanelView::placeForANewcomer(const Ref<DisplayObject>& icon) const {
+void ActivityPanelView::comeAsSeen(const Ref<DisplayObject>& icon) {
+    const auto [index, scale] = placeForANewcomer(icon);
+    scale_ = scale;
+    comeAt(icon, index);
+}
+
+std::pair<std::size_t, double> ActivityPanelView::placeForANewcomer(const Ref<DisplayObject>& icon) const {
     // The lines take the icons in their order, each as many as it has room for. Where one comes at the
     // left end of a line, first in the line's share of that order, the lines above keep what they hold
     // while it has no room there, and the line itself while it has: so the first line, from the top, that
@@ -390,37 +401,85 @@ std::size_t ActivityPanelView::placeForANewcomer(const Ref<DisplayObject>& icon)
     std::erase_if(without, [&icon](const Place& place) { return place.icon == icon; });
     std::vector<Item> shown = itemsOf(without, icon.get());
     if (!placeAll(shown, scale_, reach_, false)) {
-        return places_.size();
+        return {places_.size(), scale_};
     }
     const auto placeOf = [](const std::vector<Item>& placed, const DisplayObject* each) {
         const auto found = std::ranges::find(placed, each, [](const Item& item) { return item.icon.get(); });
         return found != placed.end() ? std::optional(found->at) : std::nullopt;
     };
+    // The line that each stands on, counted from the top.
+    const auto linesOf = [](const std::vector<Item>& placed) {
+        std::vector<double> tops;
+        for (const Item& item : placed) {
+            tops.push_back(item.at.y);
+        }
+        std::ranges::sort(tops);
+        tops.erase(
+            std::unique(tops.begin(), tops.end(), [](double a, double b) { return std::abs(a - b) < 0.5; }),
+            tops.end());
+        std::map<const DisplayObject*, std::ptrdiff_t> lines;
+        for (const Item& item : placed) {
+            lines[item.icon.get()] =
+                std::ranges::find_if(tops, [&item](double top) { return std::abs(top - item.at.y) < 0.5; }) -
+                tops.begin();
+        }
+        return lines;
+    };
+    const std::map<const DisplayObject*, std::ptrdiff_t> seenLines = linesOf(shown);
+    std::vector<std::size_t> lineStarts;
     for (std::size_t index = 0; index <= without.size(); ++index) {
-        // Only at the start of a line's share.
-        if (index > 0 && index < without.size() &&
-            placeOf(shown, without[index].icon.get())->y ==
+        if (index == 0 || index == without.size() ||
+            placeOf(shown, without[index].icon.get())->y !=
                 placeOf(shown, without[index - 1].icon.get())->y) {
-            continue;
-        }
-        std::vector<Place> trial = without;
-        trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(index), {.icon = icon});
-        int rank = 0;
-        for (Place& place : trial) {
-            place.rank = rank++;
-        }
-        std::vector<Item> placed = itemsOf(trial, nullptr);
-        // Where it stood, to the pixel that the layout rounds to.
-        const auto stays = [&](const Item& item) {
-            const std::optional<Point> now = placeOf(placed, item.icon.get());
-            return now && std::abs(now->x - item.at.x) < 0.5 && std::abs(now->y - item.at.y) < 0.5;
-        };
-        if (placeAll(placed, scale_, reach_, false) &&
-            std::ranges::all_of(shown, [&](const Item& item) { return !item.icon || stays(item); })) {
-            return index;
+            lineStarts.push_back(index);
         }
     }
-    return places_.size();
+    // Where all do not fit at the icons' size, they all grow smaller alike, by as little as gives one line
+    // room for it, each keeping its line and its place in the order: the player sees them draw together
+    // along their lines, none going to another line.
+    const double smallest = reach_ == Reach::AboveTheRole ? kBandSmallestScale : kSmallestScale;
+    for (double scale = scale_; scale > smallest - kScaleStep / 2; scale -= kScaleStep) {
+        const bool asTheyStand = scale == scale_;
+        for (const std::size_t index : lineStarts) {
+            std::vector<Place> trial = without;
+            trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(index), {.icon = icon});
+            int rank = 0;
+            for (Place& place : trial) {
+                place.rank = rank++;
+            }
+            std::vector<Item> placed = itemsOf(trial, nullptr);
+            if (!placeAll(placed, scale, reach_, false)) {
+                continue;
+            }
+            // Where it stood, to the pixel that the layout rounds to; or, grown smaller, on its line.
+            const std::map<const DisplayObject*, std::ptrdiff_t> lines = linesOf(placed);
+            const auto stays = [&](const Item& item) {
+                if (!asTheyStand) {
+                    return lines.at(item.icon.get()) == seenLines.at(item.icon.get());
+                }
+                const std::optional<Point> now = placeOf(placed, item.icon.get());
+                return now && std::abs(now->x - item.at.x) < 0.5 && std::abs(now->y - item.at.y) < 0.5;
+            };
+            if (std::ranges::all_of(shown, [&](const Item& item) { return !item.icon || stays(item); })) {
+                return {index, scale};
+            }
+        }
+        if (asTheyStand) {
+            // Where no line's free end has room for it, it follows the others, and those of its line move
+            // along for it, while all fit at their size.
+            std::vector<Place> trial = without;
+            trial.push_back({.icon = icon});
+            int rank = 0;
+            for (Place& place : trial) {
+                place.rank = rank++;
+            }
+            std::vector<Item> placed = itemsOf(trial, nullptr);
+            if (placeAll(placed, scale, reach_, false)) {
+                return {without.size(), scale};
+            }
+        }
+    }
+    return {places_.size(), scale_};
 }
 
 bool ActivityPanelView::isStillComing() const {

@@ -121,8 +121,11 @@ private:
     /// Puts a first row's icon, or a fixed one that takes the free end, at `index` in the strip's order.
     void comeAt(const Ref<DisplayObject>& icon, std::size_t index);
     /// Where in the strip's order an icon that comes stands at the free end of a line, moving none of the
-    /// others; at the end where it must make them smaller.
-    std::size_t placeForANewcomer(const Ref<DisplayObject>& icon) const;
+    /// others, and at what size they all stand then: smaller, where no line has room for it, by as little as
+    /// gives one line room, each keeping its line. At the end where not even that will do.
+    std::pair<std::size_t, double> placeForANewcomer(const Ref<DisplayObject>& icon) const;
+    /// Takes an icon that comes while the player watches into the strip's order, at the free end of a line.
+    void comeAsSeen(const Ref<DisplayObject>& icon);
     std::vector<Place> places_;
     bool shownByScene_ = true;
     std::vector<const DisplayObject*> covers_;
