@@ -343,8 +343,8 @@ protected:
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
     void expectClearOfTheStripUpToTheNorthEdges();
     void expectThroughTheRidgesPortalsClearOfTheHud();
-    /// `throughTheFight`: every tenth of a second for three seconds after the first look, not at that one.
-    void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false, bool throughTheFight = true);
+    /// At the first look and every tenth of a second for three seconds after it.
+    void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false);
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
@@ -5959,7 +5959,7 @@ TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHa
 
 /// The court's bosses wait at its far end, above whoever comes up to fight them, where the strip's two lines
 /// stand; as the role takes one on, the camera lets both be seen.
-void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker, bool throughTheFight) {
+void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker) {
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
@@ -5989,8 +5989,13 @@ void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTrac
     // a few frames to where the role stood before.
     const Ref<korivan::Player> own = Scene::getInstance().role();
     std::vector<Ref<DisplayObject>> parts{own, own->nameLayer, found->bodyLayer, found->nameLayer};
-    const int tenths = throughTheFight ? 30 : 0;
-    for (int tenth = 0; tenth <= tenths && found->isOnStage() && found->pose() != PoseState::DEAD; ++tenth) {
+    constexpr int kTenths = 30;
+    for (int tenth = 0; tenth <= kTenths && found->isOnStage() && found->pose() != PoseState::DEAD; ++tenth) {
+        // A hard blow shakes the world 30 px aside and back for 0.4 s, the way the screen stands or not.
+        if (tenth > 0 && Scene::getInstance().isQuake()) {
+            advance(100);
+            continue;
+        }
         for (const Ref<DisplayObject>& part : parts) {
             const bool his = part == found->bodyLayer || part == found->nameLayer;
             for (const Covering& covering : hudPartsOver(screen, part)) {
@@ -6023,7 +6028,7 @@ TEST_P(WindowPlacement, TheCourtsGuardianStandsInSightAsTheRoleTakesHimOn) {
 // over the other in the middle, and the screen goes aside, where his hand may reach the quest tracker's edge.
 TEST_P(WindowPlacement, TheCourtsBossesStandInSightAsTheRoleTakesThemOnUnderTheStripOfALogin) {
     withTheStripOfALogin();
-    expectInSightAsTheRoleTakesOn(43105, true, false);
+    expectInSightAsTheRoleTakesOn(43105, true);
 }
 
 TEST_P(WindowPlacement, TheCourtsBossesStandOutOfTheStripAndTheBannerWhereTheRoleGoesFirst) {

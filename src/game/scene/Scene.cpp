@@ -423,6 +423,10 @@ void Scene::screenQuake() {
     parts_->scroll->screenQuake();
 }
 
+bool Scene::isQuake() const {
+    return parts_->scroll->isQuake();
+}
+
 bool Scene::removeStateEffect(const Ref<Effect>& effect) {
     return parts_->states->removeStateEffect(effect);
 }

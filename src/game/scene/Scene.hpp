@@ -209,6 +209,8 @@ public:
     /// treasure's skill and 2 for a pet's.
     void showSubweaponEffect(int ownerId, int targetId, int targetKind, int skillId, int mode = 1);
     void screenQuake();
+    /// A screen quake runs: the world stands displaced from where the camera has it, for a moment.
+    bool isQuake() const;
     /// Forgets a state effect that has ended; false when it was not one of the scene's.
     bool removeStateEffect(const Ref<Effect>& effect);
 

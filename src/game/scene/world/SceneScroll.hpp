@@ -30,6 +30,7 @@ public:
     void jumpToFocus();
     /// Ignored while a quake runs.
     void screenQuake();
+    bool isQuake() const { return quake_.isActive(); }
     /// Back to the scene's origin, at rest.
     void reset();
 
