@@ -355,6 +355,9 @@ protected:
     HeadlessClient& aFriendOfHisIsAsked();
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
     void expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when);
+    /// The groom, where he came into the hall, taps the carpet `rows` rows down and steps there; false where
+    /// no tile of that row beside his column is open to a tap or he does not come to it.
+    bool stepsDownTheCarpet(int rows);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -3545,6 +3548,21 @@ TEST_P(WindowPlacement, TheCoupleStaysInSightAsAGuestComesIntoTheHall) {
     }
 }
 
+bool WindowPlacement::stepsDownTheCarpet(int rows) {
+    const TilePoint arrival = standin::tileOf(role);
+    for (const int across : {0, 1, -1}) {
+        const TilePoint tile{arrival.x + across, arrival.y + rows};
+        const Point point = run([&] { return Scene::getInstance().localToGlobal(TileUtil::centreOf(tile)); });
+        if (HitTester::pick(screen.stage(), point) == &Scene::getInstance()) {
+            player.tap(point);
+            const bool stepped = advanceUntil([&] { return standin::tileOf(role) == tile; }, 10'000);
+            advance(1000 + kSlideMs);
+            return stepped;
+        }
+    }
+    return false;
+}
+
 /// The couple and 月老, their figures and their names, stand on the screen clear of the HUD and unfaded as
 /// each of the two sees them, and 月老's bubble keeps off the couple's names.
 void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when) {
@@ -3599,6 +3617,23 @@ void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her
                 for (const Rect& name : names) {
                     if (bubble->stageBounds().intersects(name)) {
                         found.emplace_back("月老's bubble lies over one of the couple's names");
+                    }
+                }
+            }
+            // What the groom and the bride say keeps off 月老, his figure and his name.
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (!matchmaker || !actor->playerVo || actor->playerVo->name() == "田夕云") {
+                    continue;
+                }
+                for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
+                    if (!bubble->isShown() || !actor->chatLayer->contains(bubble)) {
+                        continue;
+                    }
+                    for (const auto& [who, piece] : pieces) {
+                        if (who.starts_with("月老") &&
+                            piece->stageBounds().intersects(bubble->stageBounds())) {
+                            found.push_back(actor->playerVo->name() + "'s words lie over " + who);
+                        }
                     }
                 }
             }
@@ -3688,6 +3723,32 @@ TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightWhereTheGroomTapsHim
     }
     advance(3000 * 2 + 11'000);
     expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-down-the-carpet-after-the-ceremony");
+}
+
+/// The groom steps four rows down the carpet, then taps 月老 and the two begin: as each of the two sees it,
+/// through every line of the ceremony the couple and 月老 stand in sight clear of the HUD, their names clear
+/// of the lines, and what the groom and the bride say keeps off 月老. On the bride's screen of 800 the three
+/// had no room between the lines and the chat, and her name lay faded under the lines through the whole
+/// ceremony; the groom's "Yes" covered 月老 from his head to his waist.
+TEST_P(WindowPlacement, TheCouplesNamesStayClearOfTheLinesWhereTheGroomStandsFurtherDownTheCarpet) {
+    withTheStripOfALogin("19:10");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
+    advance(kSlideMs);
+    ASSERT_TRUE(stepsDownTheCarpet(4));
+    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "月老's talk";
+    advance(kSlideMs);
+    player.within("dialogView").tapText("开始拜堂");
+    advance(300 + kSlideMs);
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(kCaptionRisenMs);
+    for (int line = 0; line < MarryShow::kLines; ++line) {
+        advance(3000);
+        expectTheCoupleAndTheMatchmakerInSight(
+            her, fmt::format("wedding-hall-further-down-the-carpet-line-{}", line));
+    }
 }
 
 TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {

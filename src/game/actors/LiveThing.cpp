@@ -80,7 +80,14 @@ void LiveThing::layout() {
     stackLayer(*hpLayer, -getBodyHeight());
     stackLayer(*nameLayer, hpLayer->y());
     stackLayer(*stateLayer, nameLayer->y());
-    stackLayer(*chatLayer, stateLayer->y(), kBubbleShift);
+    stackLayer(*chatLayer, stateLayer->y(), kBubbleShift + bubbleAside_);
+}
+
+void LiveThing::setBubbleAside(double aside) {
+    if (aside != bubbleAside_) {
+        bubbleAside_ = aside;
+        layout();
+    }
 }
 
 void LiveThing::setSelect(bool on) {

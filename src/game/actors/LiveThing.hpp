@@ -90,6 +90,10 @@ public:
     /// Takes layers out of the actor, or puts them back on top in this order. Empty references are skipped.
     void setLayersHidden(std::initializer_list<Ref<Sprite>> layers, bool hidden);
 
+    /// How far right of its own place over the head the speech bubble stands, in the actor's pixels.
+    double bubbleAside() const { return bubbleAside_; }
+    void setBubbleAside(double aside);
+
 protected:
     /// Chooses the art sequence for the pose and the facing. An override calls this first.
     virtual void updateAction() { canRedraw = false; }
@@ -97,6 +101,7 @@ protected:
     virtual void updateInfo() {}
 
 private:
+    double bubbleAside_ = 0;
     bool isHeldInPlace() const;
     void advance(int elapsed);
     void onAdded();

@@ -196,7 +196,8 @@ void MarryShow::initSpeaking(std::string_view groom, std::string_view bride) {
 void MarryShow::startMarry() {
     marrying = true;
     hudBack_.cancel();
-    coupleInSight_.reset();
+    // The camera goes to the three as the show begins, to stand still by the first line.
+    coupleInSight_.emplace(boyId, girlId);
     keepTheHudOff(true);
     TimerManager::getInstance().add(kLineTime, step_);
 }
@@ -217,9 +218,6 @@ void MarryShow::step() {
                                        }});
         send(kCertificate);
         return;
-    }
-    if (count == 0) {
-        coupleInSight_.emplace(boyId, girlId);
     }
     speak(count);
     ++count;

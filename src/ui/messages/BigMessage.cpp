@@ -70,6 +70,32 @@ Rect BigMessage::drawnArea() const {
     return {box.x + (box.width - words) / 2, box.y, words, box.height};
 }
 
+Rect BigMessage::heldArea() const {
+    Rect area = drawnArea();
+    if (!area.isEmpty()) {
+        const Point there = field_->localToGlobal();
+        const Point held = field_->parent()->localToGlobal({field_->x(), kBaseY});
+        area.y += held.y - there.y;
+    }
+    return area;
+}
+
+Rect BigMessage::heldRow() {
+    const Ref<Sprite> layer = LayerManager::msgLayer();
+    if (!layer || !layer->isOnStage()) {
+        return {};
+    }
+    const auto probe = make<CustomTextfield>();
+    probe->setWordWrap(true);
+    probe->setAutoSize(TextFieldAutoSize::LEFT);
+    probe->setHtmlText("月老");
+    probe->applyFormat({.size = 25, .bold = true, .align = TextAlign::Center});
+    const Point top = layer->localToGlobal({0, kBaseY});
+    const Point bottom = layer->localToGlobal({0, kBaseY + probe->height()});
+    const Point right = layer->localToGlobal({StageProxy::stageWidth(), kBaseY});
+    return {top.x, top.y, right.x - top.x, bottom.y - top.y};
+}
+
 void BigMessage::fadeIn() {
     ++fadeStep_;
     pose(1);

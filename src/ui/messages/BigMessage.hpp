@@ -26,6 +26,11 @@ public:
     static std::uint32_t GetColor(int code);
     /// Where its words stand on the stage while any of them shows; empty otherwise.
     Rect drawnArea() const;
+    /// Where its words stand once risen in, for as long as they are held: the words rise into it as they
+    /// fade in, and on out of it as they fade out. Empty while none of them shows.
+    Rect heldArea() const;
+    /// Where a line of one row would stand once risen in, across the stage: known before the first shows.
+    static Rect heldRow();
 
 private:
     void fadeIn();

@@ -63,7 +63,8 @@ void PlayerHeadDisplay::layout() {
     if (const Ref<Sprite>& peach = parts_.decorations.peachLayer()) {
         Player::stackLayer(*peach, top, middle);
     }
-    Player::stackLayer(*player_.chatLayer, top, middle + (isMounted ? kMountedBubbleShift : kBubbleShift));
+    Player::stackLayer(*player_.chatLayer, top,
+                       middle + (isMounted ? kMountedBubbleShift : kBubbleShift) + player_.bubbleAside());
 }
 
 void PlayerHeadDisplay::updateHpBar() {

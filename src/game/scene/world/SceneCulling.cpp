@@ -52,42 +52,99 @@ constexpr double kNameUnderTheHud = 0.2;
 /// Between an NPC's bubble gone aside and the name that it keeps off.
 constexpr double kBesideTheName = 4;
 
-/// An NPC's bubble that would lie over a player's name, as the matchmaker's over the groom's while she speaks
-/// the ceremony's lines beside him, goes right or left by as little as leaves every name clear, on the
-/// screen; where no such place is, it stays over the head, and fades there.
-void keepTheBubbleOffTheNames(NPC& npc, const std::vector<Rect>& names) {
-    const Ref<DisplayObject> bubble = npc.bubble();
-    if (!bubble || !bubble->isOnStage()) {
+/// A bubble over the head of `actor` that would lie over any of `areas` goes right or left by as little as
+/// leaves them all clear, on the screen and clear of `besides`; where no such place is, it stays over the
+/// head. `aside` is how far it stands aside now, in the actor's pixels, and `setAside` moves it.
+template <class SetAside>
+void keepTheBubbleOff(const DisplayObject& actor, const DisplayObject* bubble, double aside,
+                      const SetAside& setAside, const std::vector<Rect>& areas,
+                      const std::vector<Rect>& besides = {}) {
+    if (bubble == nullptr || !bubble->isOnStage()) {
         return;
     }
     const Rect shown = bubble->stageBounds();
-    const double scale = npc.localToGlobal({1, 0}).x - npc.localToGlobal().x;
+    const double scale = actor.localToGlobal({1, 0}).x - actor.localToGlobal().x;
     if (shown.isEmpty() || scale <= 0) {
         return;
     }
     // Where it would stand at its own place over the head.
-    const Rect own = shown.translated(-npc.bubbleAside() * scale, 0);
-    const auto meetsAName = [&names](const Rect& box) {
-        return std::ranges::any_of(names, [&box](const Rect& name) { return name.intersects(box); });
+    const Rect own = shown.translated(-aside * scale, 0);
+    const auto meetsOne = [&areas](const Rect& box) {
+        return std::ranges::any_of(areas, [&box](const Rect& area) { return area.intersects(box); });
     };
-    if (!meetsAName(own)) {
-        npc.setBubbleAside(0);
+    if (!meetsOne(own)) {
+        setAside(0);
         return;
     }
     std::vector<double> shifts;
-    for (const Rect& name : names) {
-        shifts.push_back(name.right() + kBesideTheName - own.x);
-        shifts.push_back(name.x - kBesideTheName - own.right());
+    for (const Rect& area : areas) {
+        shifts.push_back(area.right() + kBesideTheName - own.x);
+        shifts.push_back(area.x - kBesideTheName - own.right());
     }
     std::ranges::sort(shifts, {}, [](double shift) { return std::abs(shift); });
     for (const double shift : shifts) {
         const Rect there = own.translated(shift, 0);
-        if (there.x >= 0 && there.right() <= StageProxy::width() && !meetsAName(there)) {
-            npc.setBubbleAside(shift / scale);
+        const bool besideClear =
+            std::ranges::none_of(besides, [&there](const Rect& each) { return each.intersects(there); });
+        if (there.x >= 0 && there.right() <= StageProxy::width() && !meetsOne(there) && besideClear) {
+            setAside(shift / scale);
             return;
         }
     }
-    npc.setBubbleAside(0);
+    setAside(0);
+}
+
+/// An NPC's bubble that would lie over a player's name, as the matchmaker's over the groom's while she speaks
+/// the ceremony's lines beside him, goes right or left by as little as leaves every name clear, on the
+/// screen; where no such place is, it stays over the head, and fades there.
+void keepTheBubbleOffTheNames(NPC& npc, const std::vector<Rect>& names) {
+    keepTheBubbleOff(
+        npc, npc.bubble().get(), npc.bubbleAside(), [&npc](double aside) { npc.setBubbleAside(aside); },
+        names);
+}
+
+/// Through the wedding's ceremony, the groom's and the bride's words keep off the matchmaker who weds them,
+/// his figure and his name, and off the other one's name: the groom's "Yes" beside him covered the
+/// matchmaker from his head to his waist.
+void keepTheCouplesWordsOffTheMatchmaker(const SceneActors& actors) {
+    const MarryShow* const show = MarryShow::existing();
+    const std::optional<std::pair<int, int>> couple = show != nullptr ? show->coupleInSight() : std::nullopt;
+    const auto& npcs = actors.npcsByType();
+    const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
+    std::optional<std::vector<Rect>> hud;
+    for (const auto& [id, player] : actors.players()) {
+        const bool speaks = couple && (id == couple->first || id == couple->second);
+        if (!speaks || matchmaker == npcs.end() || !matchmaker->second || !matchmaker->second->isOnStage()) {
+            player->setBubbleAside(0);
+            continue;
+        }
+        const NPC& him = *matchmaker->second;
+        std::vector<Rect> areas;
+        for (const Ref<DisplayObject>& piece : him.children()) {
+            if (piece != him.bubble() && piece->isShown()) {
+                std::ranges::copy(drawnPieces(*piece), std::back_inserter(areas));
+            }
+        }
+        const int other = id == couple->first ? couple->second : couple->first;
+        if (const auto spouse = actors.players().find(other); spouse != actors.players().end() &&
+                                                              spouse->second && spouse->second->nameLayer &&
+                                                              spouse->second->nameLayer->isShown()) {
+            areas.push_back(spouse->second->nameLayer->stageBounds());
+        }
+        // Aside, not under the buttons down the screen's side; the ceremony's lines, which say the same, may
+        // run across it.
+        if (!hud) {
+            hud = drawnHudPieces();
+            if (const BigMessage* const lines = BigMessage::existing()) {
+                const Rect words = lines->drawnArea();
+                std::erase_if(*hud, [&words](const Rect& piece) { return piece.intersects(words); });
+            }
+        }
+        Player& speaker = *player;
+        keepTheBubbleOff(
+            speaker, speaker.chatLayer.get(), speaker.bubbleAside(),
+            [&speaker](double aside) { speaker.setBubbleAside(aside); }, areas, *hud);
+    }
 }
 
 /// Where what a branch draws stands on the stage, a field's lines where its alignment puts them: the whole
@@ -343,6 +400,7 @@ void SceneCulling::passNamesUnderTheHud() {
     }
     // The bubbles of what people say and the quest marks as well: the world lies under the HUD.
     // The role's own name too: the camera keeps it clear of the icons, not of the chosen player's frame.
+    keepTheCouplesWordsOffTheMatchmaker(actors);
     for (const auto& [id, player] : actors.players()) {
         fadeUnder(player->nameLayer.get());
         fadeBubbleUnder(player->chatLayer.get(), {});

@@ -867,12 +867,23 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
     const std::optional<std::pair<int, int>> couple = MarryShow::getInstance().coupleInSight();
     if (!couple) {
         captionFloor_ = 0;
+        captionTop_ = 0;
         ceremonyTop_.reset();
         ceremonySought_.reset();
         return std::nullopt;
     }
+    // Where the lines stand once risen in, before the first of them comes: the camera is there as it does.
+    const auto takeTheLines = [this](const Rect& said) {
+        if (!said.isEmpty()) {
+            captionTop_ = captionFloor_ > 0 ? std::min(captionTop_, said.y) : said.y;
+            captionFloor_ = std::max(captionFloor_, said.bottom());
+        }
+    };
+    if (captionFloor_ <= 0) {
+        takeTheLines(BigMessage::heldRow());
+    }
     if (const BigMessage* const lines = BigMessage::existing()) {
-        captionFloor_ = std::max(captionFloor_, lines->drawnArea().bottom());
+        takeTheLines(lines->heldArea());
     }
     // The groom, the bride and the matchmaker who weds them, with their names and what they say.
     std::optional<Rect> together;
@@ -965,7 +976,12 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
         const Rect words = said->drawnArea();
         std::erase_if(hud, [&words](const Rect& piece) { return piece.intersects(words); });
     }
-    const Rect lines{0, 0, StageProxy::width(), captionFloor_ > 0 ? captionFloor_ + kBelowTheLines : 0};
+    // The names may stand above the lines as well as below them: on a small screen a groom a row or two down
+    // the carpet leaves the three no room between the lines and the chat, and the bride's name lay faded
+    // under the lines through the whole ceremony.
+    const Rect lines = captionFloor_ > 0 ? Rect{0, captionTop_ - kBelowTheLines, StageProxy::width(),
+                                                captionFloor_ - captionTop_ + 2 * kBelowTheLines}
+                                         : Rect{};
     const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};
     // How much of the group the HUD would stand on, or the screen's edge leave out, with the camera at `at`;
     // then how much of their names the lines would run across.

@@ -160,8 +160,10 @@ private:
     bool backFromTheFight_ = false;
     /// Whether the camera must come all the way to the focus worked out for the talk.
     bool toTheClearFocus_ = false;
-    /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.
+    /// The lowest that the ceremony's lines at the top have reached on the stage while it is held, and the
+    /// highest.
     double captionFloor_ = 0;
+    double captionTop_ = 0;
     /// Where the camera found the ceremony's group clear of the HUD, with how much of their names the
     /// ceremony's lines would run across there; it holds while neither grows.
     std::optional<std::pair<Point, double>> ceremonyTop_;
