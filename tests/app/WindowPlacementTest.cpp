@@ -358,6 +358,11 @@ protected:
     /// The groom, where he came into the hall, taps the carpet `rows` rows down and steps there; false where
     /// no tile of that row beside his column is open to a tap or he does not come to it.
     bool stepsDownTheCarpet(int rows);
+    /// The groom taps 月老, the ceremony's way in, and his talk opens, where he stands or once he has walked
+    /// up; he asks to begin, and the two begin from their questions, until the first line's caption has risen
+    /// in. The couple and 月老 are looked at under the names given, with the talk open and with his question.
+    void beginTheCeremonyAtTheMatchmaker(HeadlessClient& her, const std::string& atTheTalk = {},
+                                         const std::string& atTheQuestion = {});
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -3548,6 +3553,24 @@ TEST_P(WindowPlacement, TheCoupleStaysInSightAsAGuestComesIntoTheHall) {
     }
 }
 
+void WindowPlacement::beginTheCeremonyAtTheMatchmaker(HeadlessClient& her, const std::string& atTheTalk,
+                                                      const std::string& atTheQuestion) {
+    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "月老's talk";
+    advance(kSlideMs);
+    if (!atTheTalk.empty()) {
+        expectTheCoupleAndTheMatchmakerInSight(her, atTheTalk);
+    }
+    player.within("dialogView").tapText("开始拜堂");
+    advance(300 + kSlideMs);
+    if (!atTheQuestion.empty()) {
+        expectTheCoupleAndTheMatchmakerInSight(her, atTheQuestion);
+    }
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(kCaptionRisenMs);
+}
+
 bool WindowPlacement::stepsDownTheCarpet(int rows) {
     const TilePoint arrival = standin::tileOf(role);
     for (const int across : {0, 1, -1}) {
@@ -3661,16 +3684,8 @@ TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightAsTheGroomWalksUpToH
         return guest.run([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; });
     }));
     advance(kSlideMs);
-    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "the walk up to 月老";
-    advance(kSlideMs);
-    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-walked-up-to-the-matchmaker");
-    player.within("dialogView").tapText("开始拜堂");
-    advance(300 + kSlideMs);
-    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-ready-for-the-ceremony");
-    player.tapText("开始拜堂");
-    her.player.tapText("开始拜堂");
-    advance(kCaptionRisenMs);
+    ASSERT_NO_FATAL_FAILURE(beginTheCeremonyAtTheMatchmaker(her, "wedding-hall-walked-up-to-the-matchmaker",
+                                                            "wedding-hall-ready-for-the-ceremony"));
     for (int line = 0; line < MarryShow::kLines; ++line) {
         advance(3000);
         if (line % 3 == 0) {
@@ -3691,31 +3706,9 @@ TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightWhereTheGroomTapsHim
     role.state<standin::EarlierDays>().played = true;
     HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
     advance(kSlideMs);
-    const TilePoint arrival = standin::tileOf(role);
-    std::optional<TilePoint> down;
-    std::optional<Point> there;
-    for (const int across : {0, 1, -1}) {
-        const TilePoint tile{arrival.x + across, arrival.y + 3};
-        const Point point = run([&] { return Scene::getInstance().localToGlobal(TileUtil::centreOf(tile)); });
-        if (!down && HitTester::pick(screen.stage(), point) == &Scene::getInstance()) {
-            down = tile;
-            there = point;
-        }
-    }
-    ASSERT_TRUE(there) << "the carpet is open to a tap";
-    player.tap(*there);
-    ASSERT_TRUE(advanceUntil([&] { return standin::tileOf(role) == *down; }, 10'000)) << "he steps down";
-    advance(1000 + kSlideMs);
-    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "月老's talk";
-    advance(kSlideMs);
-    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-down-the-carpet-talk");
-    player.within("dialogView").tapText("开始拜堂");
-    advance(300 + kSlideMs);
-    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-down-the-carpet-question");
-    player.tapText("开始拜堂");
-    her.player.tapText("开始拜堂");
-    advance(kCaptionRisenMs);
+    ASSERT_TRUE(stepsDownTheCarpet(3)) << "he steps down";
+    ASSERT_NO_FATAL_FAILURE(beginTheCeremonyAtTheMatchmaker(her, "wedding-hall-down-the-carpet-talk",
+                                                            "wedding-hall-down-the-carpet-question"));
     for (int line = 0; line < MarryShow::kLines; ++line) {
         advance(3000);
         expectTheCoupleAndTheMatchmakerInSight(her,
@@ -3735,15 +3728,8 @@ TEST_P(WindowPlacement, TheCouplesNamesStayClearOfTheLinesWhereTheGroomStandsFur
     role.state<standin::EarlierDays>().played = true;
     HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
     advance(kSlideMs);
-    ASSERT_TRUE(stepsDownTheCarpet(4));
-    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "月老's talk";
-    advance(kSlideMs);
-    player.within("dialogView").tapText("开始拜堂");
-    advance(300 + kSlideMs);
-    player.tapText("开始拜堂");
-    her.player.tapText("开始拜堂");
-    advance(kCaptionRisenMs);
+    ASSERT_TRUE(stepsDownTheCarpet(4)) << "he steps down";
+    ASSERT_NO_FATAL_FAILURE(beginTheCeremonyAtTheMatchmaker(her));
     for (int line = 0; line < MarryShow::kLines; ++line) {
         advance(3000);
         expectTheCoupleAndTheMatchmakerInSight(

@@ -113,14 +113,18 @@ protected:
         her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
         advance(500);
     }
-    /// His proposal to 赵灵儿 and her yes, an ordinary banquet booked at 18:00, the two in the hall, and
-    /// 林月如 sent a card and come in.
-    void bookTheBanquetAndBringInTheGuest(HeadlessClient& her, HeadlessClient& guest) {
+    /// His proposal to 赵灵儿 and her yes, and an ordinary banquet booked at 18:00, which has just opened.
+    void bookTheBanquetAtSix(HeadlessClient& her) {
         wedByName(*this, her, "赵灵儿");
         player.tap("orderMarryView/marryKind1");
         player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
         player.tap("orderMarryView/orderMarryButton").tapText("确定");
         advance(10'500 + 1100);
+    }
+    /// His proposal to 赵灵儿 and her yes, an ordinary banquet booked at 18:00, the two in the hall, and
+    /// 林月如 sent a card and come in.
+    void bookTheBanquetAndBringInTheGuest(HeadlessClient& her, HeadlessClient& guest) {
+        bookTheBanquetAtSix(her);
         enterHall(*this);
         enterHall(her);
         advance(3000);
@@ -154,7 +158,8 @@ protected:
         HeadlessClient& friendOfTheTwo;
         standin::Role& guest;
     };
-    BanquetWithItsGuest theBanquetWithItsGuestIn() {
+    /// 赵灵儿, as close to him as a proposal asks, and 林月如, a friend of the two, each playing beside him.
+    BanquetWithItsGuest theBrideAndAFriendOfTheTwo() {
         standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
         grow(bride);
         promise(role, bride);
@@ -163,8 +168,12 @@ protected:
         HeadlessClient& her = addPlayer(bride);
         HeadlessClient& friendOfTheTwo = addPlayer(guest);
         advance(2000);
-        bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
         return {her, friendOfTheTwo, guest};
+    }
+    BanquetWithItsGuest theBanquetWithItsGuestIn() {
+        const BanquetWithItsGuest party = theBrideAndAFriendOfTheTwo();
+        bookTheBanquetAndBringInTheGuest(party.her, party.friendOfTheTwo);
+        return party;
     }
     /// Opens the client's mail of the wedding ring and takes what it holds; the bag's count of the ring
     /// after.
@@ -391,19 +400,8 @@ TEST_F(WeddingInTheEvening, TheHalfHoursThatAreOverArePastInTheBookingWindow) {
 
 // The banquet's notice asks the guests to bless the two, and the two themselves to receive their guests.
 TEST_F(WeddingWithStandIn, TheBanquetsNoticeSendsTheCoupleToReceiveTheGuestsWhomItAsksToBlessThem) {
-    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    grow(bride);
-    promise(role, bride);
-    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
-    grow(guest);
-    HeadlessClient& her = addPlayer(bride);
-    HeadlessClient& friendOfTheTwo = addPlayer(guest);
-    advance(2000);
-    wedByName(*this, her, "赵灵儿");
-    player.tap("orderMarryView/marryKind1");
-    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
-    player.tap("orderMarryView/orderMarryButton").tapText("确定");
-    advance(10'500 + 1100);
+    const auto [her, friendOfTheTwo, guest] = theBrideAndAFriendOfTheTwo();
+    bookTheBanquetAtSix(her);
     friendOfTheTwo.player.tap("marryButton");
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
         const bool isGuest = client == &friendOfTheTwo;
@@ -417,19 +415,8 @@ TEST_F(WeddingWithStandIn, TheBanquetsNoticeSendsTheCoupleToReceiveTheGuestsWhom
 // who was sent no card finds only its button on the strip. A couple that had not seen the button come among
 // the strip's icons found the banquet's fifteen minutes over, and their one banquet gone.
 TEST_F(WeddingWithStandIn, TheCoupleIsCalledIntoTheirBanquetAsItOpens) {
-    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    grow(bride);
-    promise(role, bride);
-    standin::Role& other = addRole({.name = "林月如", .career = 2, .sex = 2});
-    grow(other);
-    HeadlessClient& her = addPlayer(bride);
-    HeadlessClient& friendOfTheTwo = addPlayer(other);
-    advance(2000);
-    wedByName(*this, her, "赵灵儿");
-    player.tap("orderMarryView/marryKind1");
-    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
-    player.tap("orderMarryView/orderMarryButton").tapText("确定");
-    advance(10'500 + 1100);
+    const auto [her, friendOfTheTwo, guest] = theBrideAndAFriendOfTheTwo();
+    bookTheBanquetAtSix(her);
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
         ASSERT_TRUE(client->screen.has("enterMarryView")) << "the couple is called in";
         EXPECT_TRUE(client->screen.within("enterMarryView").shows("快去喜宴大堂迎接宾客吧！"));
