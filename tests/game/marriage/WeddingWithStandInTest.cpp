@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/HitTester.hpp"
 #include "display/Stage.hpp"
+#include "game/actors/Exit.hpp"
 #include "game/actors/Player.hpp"
 #include "game/actors/Table.hpp"
 #include "game/bag/events.hpp"
@@ -283,6 +284,30 @@ TEST_F(WeddingOnAnotherDay, AWeddingFromTheProposalToTheCertificate) {
         << "the walk to the chamber";
     EXPECT_TRUE(advanceUntil([&] { return sceneOf(her) == kChamber; }, 5'000)) << "the bride comes along";
     her.screen.shot("marriage-standin-chamber");
+}
+
+// The bridal chamber is the couple's once they are wed: before the ceremony the bride, whose walk ends on its
+// door beside where she came in, and a guest who walks there stay in the hall and are told why. The bride had
+// gone into the chamber alone, away from her own ceremony.
+TEST_F(WeddingWithStandIn, TheChambersDoorLetsNobodyInBeforeTheCeremony) {
+    const BanquetWithItsGuest party = theBanquetWithItsGuestIn();
+    ASSERT_EQ(sceneOf(party.friendOfTheTwo), kHall);
+    for (HeadlessClient* client : {&party.her, &party.friendOfTheTwo}) {
+        const Ref<Exit> door = client->run([client] {
+            for (const Ref<Exit>& exit : client->screen.findAll<Exit>()) {
+                if (exit->id() == kChamber) {
+                    return exit;
+                }
+            }
+            return Ref<Exit>{};
+        });
+        ASSERT_TRUE(door) << "the chamber's door stands in the hall";
+        client->player.tap(client->run([&door] { return door->localToGlobal(); }));
+        advance(6000);
+        EXPECT_EQ(sceneOf(*client), kHall);
+        EXPECT_TRUE(client->screen.shows("拜堂后才能进入洞房"));
+    }
+    party.her.screen.shot("marriage-chamber-before-the-ceremony");
 }
 
 TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTwo) {

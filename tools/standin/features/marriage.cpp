@@ -868,4 +868,16 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
 });
 
 } // namespace
+
+std::string chamberRefusal(Role& role, int sceneId) {
+    if (sceneId != kBridalChamber) {
+        return {};
+    }
+    const auto& banquets = weddings(role.server).banquets;
+    const bool wed = std::ranges::any_of(banquets, [&role](const Banquet& banquet) {
+        return banquet.ceremonyDone && (banquet.groom == role.id() || banquet.bride == role.id());
+    });
+    return wed ? std::string{} : std::string{"拜堂后才能进入洞房"};
+}
+
 } // namespace korivan::standin

@@ -11,6 +11,7 @@
 #include "standin/features/calendar.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/marriage.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/storyDungeons.hpp"
 #include "standin/features/teams.hpp"
@@ -137,6 +138,8 @@ void enterScene(Request& request, const CCMD12005& entry) {
         }
     } else if (const std::string refusal = chapterRefusal(role, entry.a_id); !refusal.empty()) {
         refuseEntry(request, refusal);
+    } else if (const std::string notYet = chamberRefusal(role, entry.a_id); !notYet.empty()) {
+        refuseEntry(request, notYet);
     } else if (target == nullptr) {
         refuseEntry(request, "该场景尚未开放");
     } else if (isDead(role)) {
