@@ -7185,38 +7185,49 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightOfTheRoleThatFoughtItsWayUp) 
     }
 }
 
-/// Three columns right of 试炼守卫 and seven rows below him, where the role stops on its way up the court:
-/// his figure stood whole under the screen's top edge, but his name lay under the portrait and its bars at
-/// the top left, only 卫(35级) read. He stands clear of the HUD there, his figure and his name.
+/// Three columns right of 试炼守卫 and seven or eight rows below him, where the role stops on its way up the
+/// court: his figure stood whole under the screen's top edge, but his name lay under the portrait and its
+/// bars at the top left, only 卫(35级) read. Eight rows below him the role already stood low at the right end
+/// of its room, beside 下一波 and its time, at 800 x 480 and 1920 x 1080. He stands clear of the HUD there,
+/// his figure and his name, and so does the role, below 下一波 where it stands further right.
 TEST_P(WindowPlacement, TheTrialsGuardsNameStandsClearOfThePortraitBelowAndRightOfHim) {
     constexpr int kTrialsGuard = 90102;
+    // A woman of the fourth career, the figure first offered to a new player.
+    role.record.m_career = 4;
+    role.record.i_sex = 2;
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
     const auto spawn = std::ranges::find(court.spawns, kTrialsGuard, &standin::Spawn::monsterType);
     ASSERT_NE(spawn, court.spawns.end());
-    standin::moveToScene(role, kTrial, TilePoint{spawn->centre.x + 3, spawn->centre.y + 7});
-    ASSERT_TRUE(enteredScene(kTrial));
-    advance(2000);
-    closeWhatOpensByItself(*this);
-    // The cards of the achievements that a veteran completes come by themselves and go again.
-    ASSERT_TRUE(advanceUntil([this] { return screen.findAll<AchievementFrame>().empty(); }, 120'000));
-    advance(3000);
-    look("trial-guard-below-and-right");
-    Ref<Monster> guard;
-    for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
-        guard = monster->monsterVo && monster->monsterVo->typeId == kTrialsGuard ? monster : guard;
-    }
-    ASSERT_TRUE(guard) << "the guard is not in sight";
     const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
-    for (const Ref<DisplayObject>& part :
-         std::vector<Ref<DisplayObject>>{guard->bodyLayer, guard->nameLayer}) {
-        const Rect drawn = part->stageBounds();
-        EXPECT_EQ(stage.intersection(drawn), drawn)
-            << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y;
-        for (const Covering& covering : hudPartsOver(screen, part)) {
-            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+    for (const int below : {7, 8}) {
+        const TilePoint at{spawn->centre.x + 3, spawn->centre.y + below};
+        SCOPED_TRACE(fmt::format("at ({}, {})", at.x, at.y));
+        standin::moveToScene(role, kTrial, at);
+        ASSERT_TRUE(enteredScene(kTrial));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        // The cards of the achievements that a veteran completes come by themselves and go again.
+        ASSERT_TRUE(advanceUntil([this] { return screen.findAll<AchievementFrame>().empty(); }, 120'000));
+        advance(3000);
+        look(fmt::format("trial-guard-below-and-right-{}", below));
+        Ref<Monster> guard;
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            guard = monster->monsterVo && monster->monsterVo->typeId == kTrialsGuard ? monster : guard;
         }
+        ASSERT_TRUE(guard) << "the guard is not in sight";
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{
+                 guard->bodyLayer, guard->nameLayer, own->bodyLayer, own->nameLayer}) {
+            const Rect drawn = part->stageBounds();
+            EXPECT_EQ(stage.intersection(drawn), drawn)
+                << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y;
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
+        }
+        EXPECT_EQ(own->nameLayer->alpha(), 1) << "the role's name fades";
     }
 }
 

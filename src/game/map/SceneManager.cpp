@@ -191,6 +191,12 @@ Point SceneManager::keepRoleInRoom(Point shown, double lowerBy) const {
     return rolePos_ ? camera().keepInRoom(*rolePos_, shown, lowerBy) : shown;
 }
 
+Point SceneManager::keepRoleInRoom(Point shown, double lowerBy, const Rect& room) const {
+    SceneCamera kept = camera();
+    kept.roleRoom = room;
+    return rolePos_ ? kept.keepInRoom(*rolePos_, shown, lowerBy) : shown;
+}
+
 bool SceneManager::checkInScreen(double x, double y) const {
     if (!focusPos_) {
         return false;

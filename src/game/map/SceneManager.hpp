@@ -117,6 +117,8 @@ public:
     /// The same, with the top of the room `lowerBy` further down: the role stands lower on the screen, so
     /// that what it faces above it keeps clear of the HUD too.
     Point keepRoleInRoom(Point shown, double lowerBy) const;
+    /// The same in `room` instead of the role's own, which reaches past it where the role stands clear.
+    Point keepRoleInRoom(Point shown, double lowerBy, const Rect& room) const;
     /// The scene pixel where what the role guards in this scene stands, as the demon tower's rope, which the
     /// camera keeps clear of the HUD along the bottom while the role stands near it; none elsewhere.
     const std::optional<Point>& guardedPlace() const { return guardedPlace_; }

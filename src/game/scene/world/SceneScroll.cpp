@@ -74,6 +74,9 @@ constexpr double kDownStep = 4;
 /// The share of the screen's height, from its top, where the HUD that a boss above the role comes in from
 /// under begins: the portrait, its bars and the buttons beside it, not those down the sides.
 constexpr double kTopOfTheHud = 0.25;
+/// How much lower than shows a boss above clear the role may stand past its room's side, for its own name to
+/// come out from under what the room keeps it off there, as 下一波.
+constexpr double kLowerPastTheRoom = 60;
 /// The share of the role's figure, from its top, that keeps off the HUD along the bottom as the camera takes
 /// it down for a boss above: its feet may go in under a button.
 constexpr double kAboveTheFeet = 0.75;
@@ -484,16 +487,59 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheBossAbove(Point goal) {
             return std::ranges::any_of(hud, [&there](const Rect& each) { return each.intersects(there); });
         });
     };
+    // The room is kept off what stands beside the screen's middle from top to bottom, as 下一波 and its time
+    // right of it in the trial's court: a role that stands lower than those may go past the room's side,
+    // where its figure and its name, whole, meet none of the HUD nor the words under which names fade, and
+    // stay on the screen. Up the court the role stood low at the room's right end, and his name under the
+    // portrait, where a step further right showed both clear.
+    std::vector<Rect> whole;
+    for (const Ref<Sprite>* layer :
+         {&own->shadowLayer, &own->bodyLayer, &own->hpLayer, &own->nameLayer, &own->stateLayer}) {
+        if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
+            std::ranges::copy(drawnPieces(**layer), std::back_inserter(whole));
+        }
+    }
+    // A name fades where its box meets those words, not only where its letters do; the box keeps a few
+    // pixels off them, which the screen may end up short of or past.
+    const std::optional<Rect> nameBox =
+        own->nameLayer && own->nameLayer->isOnStage()
+            ? std::optional(own->nameLayer->stageBounds().inflated(kBelowTheHud, kBelowTheHud))
+            : std::nullopt;
+    const Rect screen{0, 0, width, height};
+    const auto standsClear = [&](double across, double drop) {
+        const auto clearOf = [&](const Rect& piece, const std::vector<Rect>& by) {
+            const Rect there = piece.translated(shift.x - across, shift.y + drop);
+            return screen.intersection(there) == there &&
+                   std::ranges::none_of(by, [&there](const Rect& each) { return each.intersects(there); });
+        };
+        return std::ranges::all_of(whole, [&](const Rect& piece) { return clearOf(piece, hud); }) &&
+               (!nameBox || clearOf(*nameBox, model().hudOverTheWorld()));
+    };
     const double now = covered(0, 0);
     for (double aside = 0; aside <= width / 4; aside += kAsideStep) {
         for (const double across : {aside, -aside}) {
             if (aside > 0 || across >= 0) {
-                const double drop = needAt(across);
+                const double least = needAt(across);
+                double drop = least;
                 const double x = goal.x + across;
-                if (x >= 0 && x <= widest && roleX - across >= room.x && roleX - across <= room.right() &&
-                    drop <= goal.y && feet + drop <= room.bottom() && covered(across, drop) <= now &&
-                    showsHimClear(across, drop)) {
-                    return withPlace({.across = across, .drop = drop});
+                const double standsAt = roleX - across;
+                const bool inItsRoom = standsAt >= room.x && standsAt <= room.right();
+                // Past the room's side, a little lower where that takes the role's name from under 下一波.
+                while (!inItsRoom && !standsClear(across, drop) && drop + kDownStep <= goal.y &&
+                       feet + drop + kDownStep <= room.bottom() &&
+                       drop + kDownStep <= least + kLowerPastTheRoom) {
+                    drop += kDownStep;
+                }
+                if (x >= 0 && x <= widest && drop <= goal.y && feet + drop <= room.bottom() &&
+                    covered(across, drop) <= now && showsHimClear(across, drop) &&
+                    (inItsRoom || standsClear(across, drop))) {
+                    FoughtPlace place{.across = across, .drop = drop};
+                    if (!inItsRoom) {
+                        const double left = std::min(room.x, standsAt);
+                        const double right = std::max(room.right(), standsAt);
+                        place.room = Rect{left, room.y, right - left, room.height};
+                    }
+                    return withPlace(place);
                 }
             }
         }
@@ -1469,15 +1515,19 @@ void SceneScroll::step() {
     const std::optional<Point> foughtsPlace = placeForTheFought(wanted);
     const bool toTheFoughtsPlace = foughtsPlace.has_value();
     bool toTheBossesPlace = false;
+    // Where the role stands past its room's side for the boss above it, the room reaches there.
+    std::optional<Rect> room;
     if (!foughtsPlace) {
         const FoughtPlace forTheBoss = placeForTheBossAbove(wanted);
         wanted.x += forTheBoss.across;
         lowerBy = std::max(lowerBy, forTheBoss.lowerBy);
         toTheBossesPlace = forTheBoss.across != 0;
+        room = forTheBoss.room;
     }
-    Point goal = foughtsPlace  ? *foughtsPlace
-                 : lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy)
-                               : wanted;
+    const auto keepInRoom = [&](Point focus, double by) {
+        return room ? model().keepRoleInRoom(focus, by, *room) : model().keepRoleInRoom(focus, by);
+    };
+    Point goal = foughtsPlace ? *foughtsPlace : lowerBy > 0 ? keepInRoom(wanted, lowerBy) : wanted;
     // Where the map's edge keeps the two from the screen's middle, they go down from under the icons instead.
     if (atTheEdge) {
         goal.y -= std::trunc(besideThePartner ? upForThePartner(goal) : upForTheNpc(goal));
@@ -1517,9 +1567,9 @@ void SceneScroll::step() {
         toTheClearFocus_ && (goal_.x < 0 || goal_.x > std::max(0.0, model().width() - StageProxy::width()) ||
                              goal_.y < 0 || goal_.y > std::max(0.0, model().height() - StageProxy::height()));
     if (model().roleRoom() && !pastTheEdge && !toTheFoughtsPlace) {
-        offset_ = Point() - model().keepRoleInRoom(Point() - offset_);
+        offset_ = Point() - keepInRoom(Point() - offset_, 0);
         if (lowerBy > 0 && !isEasing_ && !toTheClearFocus_) {
-            offset_ = Point() - model().keepRoleInRoom(Point() - offset_, lowerBy);
+            offset_ = Point() - keepInRoom(Point() - offset_, lowerBy);
         }
     }
     if (wasEasing || offset_ != before) {

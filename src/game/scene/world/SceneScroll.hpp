@@ -49,6 +49,9 @@ private:
         double across = 0;
         double drop = 0;
         double lowerBy = 0;
+        /// The role's room as it reaches past its side to where the role stands there, clear of the HUD;
+        /// none where the role stays in its own.
+        std::optional<Rect> room;
     };
     /// Where the screen should go, instead of `goal`, for the monster that the role fights or is about to
     /// fight and the role, their figures and their names, to stand clear of the HUD, as he stands and once
