@@ -4787,10 +4787,22 @@ void WindowPlacement::expectTheFieldEnvoyInSight() {
     const Ref<NPC> envoy = npcOfType(screen, kFieldEnvoy);
     ASSERT_TRUE(envoy && envoy->isOnStage()) << "战场使者 is not in sight";
     EXPECT_EQ(envoy->nameLabel()->alpha(), 1) << "战场使者's name fades under the HUD";
+    // Nor does the field's ranking list down the left, a panel of the battle's own: a row higher and a
+    // column east of the arrival at 800x480, the bar raised, the first character of his name lay behind its
+    // edge.
+    const Ref<DisplayObject> list = screen.find("sportsList");
     for (const Ref<DisplayObject>& part :
          {Ref<DisplayObject>(envoy), Ref<DisplayObject>(envoy->nameLabel())}) {
         for (const Covering& covering : hudPartsOver(screen, part)) {
             ADD_FAILURE() << "战场使者, " << describe(*part) << ": " << describe(covering);
+        }
+        const std::vector<Rect> panel = list && list->isShown() ? drawnPieces(*list) : std::vector<Rect>{};
+        for (const Rect& piece : drawnPieces(*part)) {
+            if (std::ranges::any_of(panel, [&piece](const Rect& each) { return each.intersects(piece); })) {
+                ADD_FAILURE() << "the ranking list lies over 战场使者, " << describe(*part)
+                              << fmt::format(" at ({:.0f}, {:.0f})", piece.x, piece.y);
+                break;
+            }
         }
     }
     EXPECT_TRUE(player.canReach(envoy));
@@ -4824,6 +4836,40 @@ TEST_P(WindowPlacement, TheFieldEnvoyStandsInSightWhereverOneComesInUnderTheStri
                                     raised ? "-raised" : ""));
             expectTheFieldEnvoyInSight();
         }
+    }
+}
+
+/// Once others stand on the arrival and on every place beside it that the field names, one who comes in
+/// was set down a tile aside and a row lower, three columns east of 战场使者, where at 800x480 and 1920x1080
+/// his figure lay under the ranking list and his name faded. He stays in sight of the next to come as well.
+TEST_P(WindowPlacement, TheFieldEnvoyStandsInSightOfOneWhoComesInWhereEveryPlaceBesideTheArrivalIsTaken) {
+    withTheStripOfALogin("19:10");
+    constexpr int kField = 610;
+    const standin::ScenePlan& field = role.server.state<standin::World>().plan.scenes.at(kField);
+    std::vector<TilePoint> taken{field.arrival};
+    std::ranges::copy(field.besideTheArrival, std::back_inserter(taken));
+    constexpr std::array kOthers{"王凯冠", "李青萝", "赵飞燕", "孙不二",
+                                 "周若水", "吴清风", "郑少秋", "冯远征"};
+    ASSERT_LE(taken.size(), kOthers.size());
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        standin::Role& other = addRole({.name = kOthers.at(i)});
+        other.record.a_mapId = kField;
+        other.record.b_x = taken.at(i).x;
+        other.record.c_y = taken.at(i).y;
+        addPlayer(other);
+    }
+    ASSERT_NO_FATAL_FAILURE(enterTheBattlefieldAsVeteran());
+    closeWhatOpensByItself(*this);
+    const TilePoint at = *SceneManager::getInstance().roleTilePos();
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(fmt::format("in at ({}, {}), the bar {}", at.x, at.y, raised ? "raised" : "folded"));
+        if (raised) {
+            player.tap("UI_people");
+            advance(kSlideMs);
+        }
+        screen.shot(fmt::format("placement-{}-battlefield-envoy-all-taken{}", GetParam().width,
+                                raised ? "-raised" : ""));
+        expectTheFieldEnvoyInSight();
     }
 }
 

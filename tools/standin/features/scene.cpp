@@ -17,6 +17,7 @@
 #include "standin/features/teams.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -93,12 +94,21 @@ TilePoint freeTileNear(Role& role, TilePoint tile) {
     if (!isTaken(first)) {
         return first;
     }
-    std::vector<TilePoint> beside =
-        first == zone.plan.arrival ? zone.plan.besideTheArrival : std::vector<TilePoint>{};
-    for (const TilePoint offset : kBesideOthers) {
-        beside.push_back(first + offset);
+    // A scene that names where those who come after the first are set down, as 古战场 where 战场使者 stays in
+    // sight of each of them, sets them down only there: once every one is taken, on the one that fewest
+    // stand on, the arrival first, rather than a tile aside from where he stood under the HUD.
+    if (first == zone.plan.arrival && !zone.plan.besideTheArrival.empty()) {
+        std::vector<TilePoint> places{first};
+        std::ranges::copy_if(zone.plan.besideTheArrival, std::back_inserter(places),
+                             [&zone](TilePoint at) { return zone.isOpen(at); });
+        const auto standing = [&](TilePoint at) {
+            return std::ranges::count_if(
+                present, [&](const Role* other) { return other != &role && tileOf(*other) == at; });
+        };
+        return *std::ranges::min_element(places, {}, standing);
     }
-    for (const TilePoint at : beside) {
+    for (const TilePoint offset : kBesideOthers) {
+        const TilePoint at = first + offset;
         if (zone.isOpen(at) && !isTaken(at)) {
             return at;
         }
