@@ -431,6 +431,152 @@ INSTANTIATE_TEST_SUITE_P(Screens, GoldenPoolEntry,
                              return std::to_string(size.param.width);
                          });
 
+class GoldenPoolHerd : public VeteranWorld, public testing::WithParamInterface<WindowSize> {
+protected:
+    /// The monster of the pool nearest the role: a wolf up the path while one stands, else 金鳞龙王.
+    static const standin::Mob* nextFoe(standin::Role& role) {
+        const standin::Mob* nearest = nullptr;
+        const auto distance = [&](const standin::Mob& mob) {
+            return standin::tilesBetween(mob.tile(), standin::tileOf(role)) +
+                   (mob.record.c_typeId == kPoolWolf ? 0 : 100);
+        };
+        for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+            // The two by the way in are met as one comes in.
+            if (mob.record.d_hp > 0 && mob.tile().y < kByTheWayIn &&
+                (!nearest || distance(mob) < distance(*nearest))) {
+                nearest = &mob;
+            }
+        }
+        return nearest;
+    }
+
+    /// Every name over the monsters that stand apart from the others', and from the role's but for that of
+    /// the wolf it fights, which may stand a row up behind it, as any monster fought from below; none faded
+    /// under the HUD, and the role's figure and name clear of it. Names whose boxes share a pixel or two of
+    /// their margins still read apart.
+    void expectEveryNameApart(const std::string& when, int fought, bool isWolf) {
+        const Ref<korivan::Player> own = scene().role();
+        const auto meet = [](const Ref<DisplayObject>& one, const Ref<DisplayObject>& other) {
+            const Rect shared = one->stageBounds().intersection(other->stageBounds());
+            return !shared.isEmpty() && shared.height > one->stageBounds().height / 5;
+        };
+        std::vector<Ref<Monster>> standing;
+        for (const auto& [id, monster] : scene().MonsterDic()) {
+            if (monster->isOnStage() && monster->pose() != PoseState::DEAD && !monster->isMoving()) {
+                standing.push_back(monster);
+            }
+        }
+        for (const Ref<Monster>& one : standing) {
+            const TilePoint at = tileUnder(one);
+            const std::string what =
+                fmt::format("{} the name of {} at ({}, {})", when, one->monsterVo->name(), at.x, at.y);
+            for (const Ref<Monster>& other : standing) {
+                const TilePoint by = tileUnder(other);
+                EXPECT_FALSE(one != other && meet(one->nameLayer, other->nameLayer))
+                    << what
+                    << fmt::format(" runs into that of {} at ({}, {})", other->monsterVo->name(), by.x, by.y);
+            }
+            const TilePoint by = tileUnder(own);
+            EXPECT_FALSE(!own->isMoving() && !(isWolf && one->id() == fought) &&
+                         meet(one->nameLayer, own->nameLayer))
+                << what << fmt::format(" lies on the role's at ({}, {})", by.x, by.y);
+            EXPECT_EQ(one->nameLayer->alpha(), 1) << what << " is faded under the HUD";
+            const Rect body = one->bodyLayer->stageBounds();
+            EXPECT_FALSE(one->id() == fought && body.y >= 0 && body.bottom() <= StageProxy::height() &&
+                         one->nameLayer->stageBounds().y < 0)
+                << what << " is off the screen's top";
+        }
+        if (own->isMoving()) {
+            return;
+        }
+        // Its feet may come to a button's corner at the bottom, as the camera lets them; its figure above
+        // them and its name may not.
+        const Rect figure = own->bodyLayer->stageBounds();
+        for (const Ref<DisplayObject>& part :
+             {Ref<DisplayObject>(own->bodyLayer), Ref<DisplayObject>(own->nameLayer)}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                EXPECT_FALSE(part != own->bodyLayer || covering.area.y < figure.y + figure.height * 3 / 4)
+                    << when << ", the role: " << describe(covering);
+            }
+        }
+    }
+
+    static constexpr int kByTheWayIn = 25;
+};
+
+// Up the path between the lakes the wolves wait before 金鳞龙王's causeway. The role that walks up to them
+// and fights them one after another, and then the king, sees every name over its own figure, and the role
+// stands clear of the HUD: at 1280x720 two wolves that came at it together stood with their names one on the
+// other, 金鳞龙王 came too and his name lay on the role's, and a wolf's name faded under 退出副本.
+TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTheHud) {
+    // Below the wolves, out of their sight, as one comes up the path.
+    constexpr TilePoint kUpThePath{16, 21};
+    deviceWindow.resize(GetParam());
+    for (int id = 10001; id <= 10009; ++id) {
+        standin::acceptQuest(role, id);
+        standin::meetQuestTargets(role, id);
+        standin::handInQuest(role, id);
+    }
+    role.record.j_level = 65;
+    enterWorld();
+    advance(3000);
+    standin::moveToScene(role, kGoldenPool, kUpThePath);
+    ASSERT_TRUE(advanceUntil(
+        [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
+        60'000));
+    advance(1500);
+    const std::string size = std::to_string(GetParam().width);
+    int wolves = 0;
+    for (const standin::Mob* foe = nextFoe(role); foe != nullptr && !HasFailure(); foe = nextFoe(role)) {
+        const int id = foe->id();
+        const bool isWolf = foe->record.c_typeId == kPoolWolf;
+        const std::string name =
+            fmt::format("{} {} ({}, {})", isWolf ? "wolf" : "king", wolves, foe->tile().x, foe->tile().y);
+        // Up the path a few tiles at a time until it shows, then a tap on it.
+        for (int steps = 0; steps < 10; ++steps) {
+            const auto shown = scene().MonsterDic().find(id);
+            if (shown != scene().MonsterDic().end() && screen.shownShare(shown->second) > 0.3) {
+                player.tap(bodyOf(shown->second));
+                break;
+            }
+            const standin::Mob* mob = standin::zoneOf(role).findMob(id);
+            if (mob == nullptr) {
+                break;
+            }
+            const TilePoint at = standin::tileOf(role);
+            const TilePoint to = mob->tile();
+            player.tap(
+                onStage(at + TilePoint{std::clamp(to.x - at.x, -2, 2), std::clamp(to.y - at.y, -3, 3)}));
+            advance(1500);
+        }
+        for (int waited = 0; waited <= 8000 && !HasFailure(); waited += 100) {
+            expectEveryNameApart(fmt::format("{} ms into the fight with the {}", waited, name), id, isWolf);
+            if (waited == 3000) {
+                screen.shot(
+                    fmt::format("world-golden-pool-herd-{}-{}{}", size, isWolf ? "wolf" : "king", wolves));
+            }
+            advance(100);
+        }
+        role.record.e_hp = role.record.f_hp_lim;
+        if (!isWolf) {
+            break;
+        }
+        // Felled as by the role's blows, where they have not felled it yet.
+        if (standin::zoneOf(role).findMob(id) != nullptr) {
+            standin::killMonster(role, id);
+        }
+        ++wolves;
+        advance(1500);
+    }
+    EXPECT_EQ(wolves, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenPoolHerd,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
+
 TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {
     standin::Role& friendRole = addRole({.name = "阿离", .career = 4, .sex = 2});
     HeadlessClient& other = addPlayer(friendRole);
