@@ -3,6 +3,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/Countdown.hpp"
 #include "display/art/format.hpp"
+#include "game/actors/Player.hpp"
 #include "game/arena/BattleCommonValueBar.hpp"
 #include "game/arena/BattleValueBarInitDataVO.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
@@ -12,6 +13,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "net/CustomSocket.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr int kReadyFrameDelay = 60;
 constexpr double kReadyAboveCentre = 40;
+/// Between the banner and the fighters it keeps clear of.
+constexpr double kReadyGap = 8;
 /// An opponent standing left of this tile column puts the own role on the right half.
 constexpr double kLeftHalfColumns = 12;
 constexpr int kSelectionBout = 1;
@@ -251,15 +255,43 @@ void ChampionshipArena::playReady() {
                       {this, &ChampionshipArena::onReadyTick});
 }
 
-/// In the middle of the screen, a little above the arena's centre where the fighters meet.
+/// In the middle of the screen, a little above the arena's centre where the fighters meet, unless it would
+/// stand over a fighter's head or name: then just above the fighters where that clears the duel bar, else
+/// just below their feet.
 void ChampionshipArena::placeReady() {
+    if (!ready_) {
+        return;
+    }
     const Rect bounds = ready_->getBounds(*ready_);
-    ready_->move(StageProxy::width() / 2.0 - bounds.x - bounds.width / 2,
-                 StageProxy::height() / 2.0 - bounds.y - bounds.height - kReadyAboveCentre);
+    const double left = StageProxy::width() / 2.0 - bounds.width / 2;
+    Rect fighters;
+    const Scene& scene = Scene::getInstance();
+    for (const auto& [id, figure] : scene.PlayerDic()) {
+        if (figure && figure->stage()) {
+            fighters = fighters.united(figure->stageBounds());
+        }
+    }
+    if (const Ref<Player> role = scene.role(); role && role->stage()) {
+        fighters = fighters.united(role->stageBounds());
+    }
+    double top = StageProxy::height() / 2.0 - bounds.height - kReadyAboveCentre;
+    if (Rect{left, top, bounds.width, bounds.height}.intersects(fighters)) {
+        const double barBottom = bar_ && bar_->stage() ? bar_->stageBounds().bottom() : 0;
+        const double above = fighters.top() - kReadyGap - bounds.height;
+        const double below = fighters.bottom() + kReadyGap;
+        if (above >= barBottom) {
+            top = above;
+        } else if (below + bounds.height <= StageProxy::height()) {
+            top = below;
+        }
+    }
+    ready_->move(left - bounds.x, top - bounds.y);
 }
 
 void ChampionshipArena::onReadyTick() {
     if (--readyCounter_ > 0) {
+        // The camera may still be settling on the fighters as the banner comes.
+        placeReady();
         return;
     }
     if (bar_) {

@@ -695,6 +695,24 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }));
     settle();
     EXPECT_TRUE(screen.has("readyToFighting"));
+    // The banner of the ready countdown leaves both fighters' names in sight, on every screen.
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1920, 1080}, WindowSize{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", size.width, size.height));
+        deviceWindow.resize(size);
+        advance(900);
+        ASSERT_TRUE(screen.has("readyToFighting"));
+        const Rect banner = screen.get("readyToFighting")->stageBounds();
+        std::vector<Ref<korivan::Player>> figures{Scene::getInstance().role()};
+        for (const auto& [id, figure] : Scene::getInstance().PlayerDic()) {
+            figures.push_back(figure);
+        }
+        for (const Ref<korivan::Player>& figure : figures) {
+            EXPECT_FALSE(banner.intersects(figure->nameLayer->stageBounds())) << figure->playerVo->name();
+        }
+        EXPECT_TRUE(banner.y >= 0 && banner.bottom() <= StageProxy::height())
+            << "the banner leaves the screen";
+        screen.shot(fmt::format("championship-standin-ready-{}", size.width));
+    }
     EXPECT_FALSE(screen.has("singleFightingView/matchBtn")) << "正在匹配 stays on in the bout";
     screen.shot("championship-standin-arena");
     EXPECT_FALSE(screen.has("UI_people")) << "the role panel stands aside for the duel bar";
