@@ -20,6 +20,7 @@
 #include "resources/SourceCache.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/Message.hpp"
 
 #include <fmt/format.h>
 
@@ -153,6 +154,7 @@ void ChampionshipArena::listenToFighters(const Ref<PlayerBaseVo>& ownSide, bool 
 BattleCommonValueBar& ChampionshipArena::bar() {
     if (!bar_) {
         bar_ = make<BattleCommonValueBar>();
+        Message::isRead(bar_);
     }
     return *bar_;
 }

@@ -428,6 +428,7 @@ void SerGymkSingleController::makeHud() {
         return;
     }
     hud_ = make<SingleFightingView>();
+    Message::isRead(hud_);
     if (!isOutside()) {
         placeAreaPieces(true);
     }

@@ -75,6 +75,7 @@ struct MessageBoard : Object, Single<MessageBoard> {
     DelayId fixedLineRemoval = 0;
     Ref<CustomTextfield> revealed;
     std::vector<Weak<DisplayObject>> wordPictures;
+    std::vector<Weak<DisplayObject>> readPanels;
 };
 
 MessageBoard& board() {
@@ -373,6 +374,12 @@ std::vector<Rect> windowTexts() {
             }
         }
     }
+    std::erase_if(board().readPanels, [](const Weak<DisplayObject>& panel) { return !panel.lock(); });
+    for (const Weak<DisplayObject>& link : board().readPanels) {
+        if (const Ref<DisplayObject> panel = link.lock(); panel && panel->isShown()) {
+            collectTexts(*panel, found);
+        }
+    }
     return found;
 }
 
@@ -577,6 +584,10 @@ void Message::show(std::string_view text, std::uint32_t color, double seconds, b
 
 void Message::readsAsWords(const Ref<DisplayObject>& picture) {
     board().wordPictures.emplace_back(picture);
+}
+
+void Message::isRead(const Ref<DisplayObject>& panel) {
+    board().readPanels.emplace_back(panel);
 }
 
 void Message::play(std::string_view text, std::uint32_t color, double seconds) {

@@ -62,6 +62,9 @@ public:
     /// A picture of a window that carries words of its own, as a heading band with its title drawn in: the
     /// toasts keep off it while it shows, as they keep off the window's texts. It counts as long as it lives.
     static void readsAsWords(const Ref<DisplayObject>& picture);
+    /// A panel of the HUD that the player reads while it shows, as a contest's board of the bouts: the toasts
+    /// keep off its words and buttons as off an open window's. It counts as long as it lives.
+    static void isRead(const Ref<DisplayObject>& panel);
     /// A legend line at the top, under the HUD and below the icons across it, unless the player has turned
     /// those off.
     static void play(std::string_view text, std::uint32_t color = kRed, double seconds = 3);

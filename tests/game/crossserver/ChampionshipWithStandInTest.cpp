@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/records.hpp"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -695,6 +697,18 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }));
     settle();
     EXPECT_TRUE(screen.has("readyToFighting"));
+    // The fight mode's toast stands clear of the lines of the panel and of the duel bar, which the player
+    // reads.
+    ASSERT_TRUE(screen.shows("成功切换到全体模式！"));
+    for (const Ref<DisplayObject>& toast : screen.findByText("成功切换到全体模式！")) {
+        std::vector<Ref<TextField>> lines = screen.within("singleFightingView").findAll<TextField>();
+        std::ranges::copy(screen.within("duelBar").findAll<TextField>(), std::back_inserter(lines));
+        for (const Ref<TextField>& line : lines) {
+            EXPECT_FALSE(!line->text().empty() && line->isShown() &&
+                         toast->stageBounds().intersects(line->stageBounds()))
+                << line->text();
+        }
+    }
     // The banner of the ready countdown leaves both fighters' names in sight, on every screen.
     for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1920, 1080}, WindowSize{1280, 720}}) {
         SCOPED_TRACE(fmt::format("at {}x{}", size.width, size.height));
