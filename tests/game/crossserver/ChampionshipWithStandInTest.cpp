@@ -1246,6 +1246,52 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
     screen.shot("championship-standin-own-match-won");
 }
 
+
+// A player who quits in the rest area and starts the client again comes back at home, where the role stood
+// before it went in, and is asked to go in again; in the rest area it finds its match as it left it and is
+// taken into its court as the next bout begins.
+TEST_F(ChampionshipOwnMatch, AfterARestartTheRoleGoesBackInToItsMatch) {
+    const int home = sceneNow();
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
+    restart();
+    enterWorld(*this, veteran);
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("Korivan争霸即将开始，马上进入？"); }, 5000));
+    EXPECT_EQ(sceneNow(), home) << "the home server holds no rest area";
+    screen.shot("championship-standin-back-after-restart");
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    settle();
+    if (screen.has("registSGView")) {
+        player.tap("registSGView/gotIt");
+    }
+    EXPECT_EQ(panel("title"), "淘汰赛（32强淘汰赛）");
+    EXPECT_EQ(panel("line3"), "您的胜场：1场");
+    EXPECT_EQ(panel("line5"), "剩余场数：2场");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000))
+        << "the 16:05 bout";
+    settle();
+    EXPECT_TRUE(screen.within("duelBar").shows("天罡选手15"));
+}
+
+// A client that quits in the middle of a bout leaves it to the role's double; the role that goes in again
+// finds the score with that bout counted and fights the next.
+TEST_F(ChampionshipOwnMatch, ABoutLeftByAQuitIsTheDoublesToFinish) {
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000));
+    settle();
+    restart();
+    enterWorld(*this, veteran);
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("Korivan争霸即将开始，马上进入？"); }, 5000));
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    settle();
+    EXPECT_EQ(panel("line3"), "您的胜场：1场");
+    EXPECT_EQ(panel("line4"), "对方胜场：1场") << "the second bout is the opponent's";
+    EXPECT_EQ(panel("line5"), "剩余场数：1场");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000))
+        << "the 16:10 bout";
+}
+
 class ChampionshipFirstBout : public PrizeAgainstStandIn {
 protected:
     ChampionshipFirstBout() : PrizeAgainstStandIn(65, "Tue,15:59", true) { standIn.settings.quizzes = true; }

@@ -165,6 +165,9 @@ struct Championship {
     int boutsLost = 0;
     int liveBout = 0;
     std::optional<Spectacle> spectacle{};
+    /// Back home after its client left the event server while it could still go in: it is asked whether it
+    /// goes in again once it stands at home.
+    bool asksBackIn = false;
 };
 
 /// A seat of the 32 that a role has won in its week's selection, in zone 1 after the seeds that the
@@ -995,8 +998,49 @@ void takeSeatOnceDrawn(Role& role, int week) {
     }
 }
 
+int entryFor(Role& role, const Moment& at);
+
+/// A role whose client left the rest area or a court without going home logs in at home: it stands where it
+/// stood before it went, and while it may go in again it is asked to, so that it finds its match and its
+/// bouts where it left them.
+void comeBackHome(Role& role) {
+    constexpr int kEntryGranted = 1;
+    if (siteOf(role) != Site::kHome || (!inScene(role, kRestArea) && !inScene(role, kArena))) {
+        return;
+    }
+    bringBackHome(role);
+    role.state<Championship>().asksBackIn = entryFor(role, momentOf(role.server)) == kEntryGranted;
+}
+
+void askBackIn(const RoleArrived& arrived) {
+    constexpr int kInvitedToEnter = 1;
+    Role& role = arrived.role;
+    if (siteOf(role) == Site::kHome && std::exchange(role.state<Championship>().asksBackIn, false)) {
+        role.push(45116, SCMD45116{kInvitedToEnter});
+    }
+}
+
+/// A client that leaves a court before the end of its bout leaves the bout to the role's double, and the
+/// spectacle that a spectator watched to the stand-in's players; the court closes.
+void onLeft(const RoleLeft& left) {
+    Role& role = left.role;
+    Championship& own = role.state<Championship>();
+    if (own.bout && own.bout->ofMatch != 0 && !own.bout->over) {
+        settleMatchBout(role, *own.bout->roleWins, own.bout->opponentName, false);
+    }
+    if (own.bout) {
+        role.record.zb_pkMode = own.pkMode;
+        rest(role);
+    }
+    own.liveBout = 0;
+    own.bout.reset();
+    own.matched = false;
+    own.spectacle.reset();
+}
+
 void onEntered(const RoleEntered& entered) {
     Role& role = entered.role;
+    comeBackHome(role);
     std::optional<int>& week = role.state<Championship>().veteranOfWeek;
     if (week && meetsTheRule(role)) {
         signUp(role, *week);
@@ -1692,6 +1736,8 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.hear<RoleArrived>(onArrivedToWatch);
     handlers.hear<RoleMadeAtLevel>(onVeteranMade);
     handlers.hear<RoleEntered>(onEntered);
+    handlers.hear<RoleLeft>(onLeft);
+    handlers.hear<RoleArrived>(askBackIn);
     handlers.hear<Tick>([](const Tick& tick) {
         for (Role* const role : tick.server.onlineRoles()) {
             stepBout(*role);

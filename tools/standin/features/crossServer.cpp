@@ -4,6 +4,7 @@
 
 #include "game/crossserver/records.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 
 #include <optional>
@@ -72,6 +73,18 @@ Address sendHome(Role& role) {
     CrossServerVisit& visit = role.state<CrossServerVisit>();
     visit.next = std::exchange(visit.home, std::nullopt);
     return addressOf(role.server, Site::kHome);
+}
+
+void bringBackHome(Role& role) {
+    constexpr int kMainCity = 300;
+    CrossServerVisit& visit = role.state<CrossServerVisit>();
+    visit.next.reset();
+    const std::optional<Place> home = std::exchange(visit.home, std::nullopt);
+    if (home) {
+        relocate(role, home->sceneId, home->tile, Landing::kWhereLeft);
+    } else if (const ScenePlan* city = role.server.state<World>().plan.scene(kMainCity)) {
+        relocate(role, city->id, city->arrival);
+    }
 }
 
 } // namespace korivan::standin

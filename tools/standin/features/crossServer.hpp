@@ -19,5 +19,9 @@ Site siteOf(const Role& role);
 Address sendToEventServer(Role& role, int sceneId);
 /// The role comes back where it stood before the event server, once its client leaves.
 Address sendHome(Role& role);
+/// A role whose client left the event server without going home, and now logs in at home, stands where it
+/// stood before it went, or at the main city's arrival if that is not known: the home server holds none of
+/// the event server's areas.
+void bringBackHome(Role& role);
 
 } // namespace korivan::standin
