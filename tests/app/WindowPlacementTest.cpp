@@ -343,6 +343,7 @@ protected:
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
     void expectClearOfTheStripUpToTheNorthEdges();
     void expectThroughTheRidgesPortalsClearOfTheHud();
+    void expectTheFrozenHallClear();
     /// At the first look and every tenth of a second for three seconds after it.
     void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false);
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
@@ -6293,11 +6294,97 @@ TEST_P(WindowPlacement, TheGoldenPoolsWolvesStandClearOfTheExitWhereOneComesIn) 
     EXPECT_TRUE(expectHerdInTheClear(kPoolWolf, "the arrival")) << "no wolf in sight";
 }
 
+/// Where one comes into 玄冰殿, from its arrival and by the ridge's gate, the role, 玄冰殿主 beside it and
+/// the way back down, figures and names, stand clear of the HUD and of the heads of the private chats that
+/// wait, the bottom bar folded and raised, and so do the role and 玄冰镖师 once it has walked up to him. At
+/// the arrival the role stood half under the quest tracker and 玄冰殿主's name under the strip.
+void WindowPlacement::expectTheFrozenHallClear() {
+    const auto expectClear = [&](const Ref<DisplayObject>& thing, const std::string& what) {
+        if (const std::vector<Covering> over = hudPartsOver(screen, thing); !over.empty()) {
+            ADD_FAILURE() << what << ": " << describe(over.front());
+        }
+        const Ref<DisplayObject> heads = screen.find("minChatBar");
+        if (heads && heads->isShown() && thing->isShown()) {
+            const std::vector<Rect> drawn = drawnPieces(*thing);
+            const bool under = std::ranges::any_of(drawnPieces(*heads), [&](const Rect& head) {
+                return std::ranges::any_of(drawn, [&](const Rect& piece) { return head.intersects(piece); });
+            });
+            EXPECT_FALSE(under) << "the chats' heads lie over " << what;
+        }
+    };
+    // The private line with which a passer-by greets every new role waits unread, its head beside the middle
+    // above the chat.
+    FriendController::getInstance().addChatHead(
+        {standin::zoneOf(role).bots.begin()->first, "白鹿书生", 4, 1});
+    // With the bottom bar raised, the requests' round buttons rise with the chat: at the arrival they lay
+    // over 玄冰镖师 and 玄冰殿主 below it, figures and names, at every size.
+    constexpr int kFrozenHall = 106;
+    const auto expectTheHallClear = [&](const std::string& how) {
+        ASSERT_TRUE(enteredScene(kFrozenHall)) << how;
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        ASSERT_GT(screen.get<DisplayObjectContainer>("notificationRow")->numChildren(), 0)
+            << "no requests wait in the tray";
+        for (const bool raised : {false, true}) {
+            const std::string when = how + (raised ? ", the bar raised" : "");
+            if (raised) {
+                player.tap("barHandle");
+                advance(kSlideMs);
+            }
+            look("frozen-hall-" + how + (withEveryActivity ? "" : "-login") + (raised ? "-bar-raised" : ""));
+            const Ref<korivan::Player> arrived = Scene::getInstance().role();
+            expectClear(arrived, "the role " + when);
+            expectClear(arrived->nameLayer, "the role's name " + when);
+            for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+                expectClear(npc, npc->nameLabel()->text() + " " + when);
+                expectClear(npc->nameLabel(), npc->nameLabel()->text() + "'s name " + when);
+            }
+            for (const Ref<Exit>& gate : screen.findAll<Exit>()) {
+                expectClear(gate, "the way back " + when);
+                expectClear(gate->nameLabel(), "the way back's name " + when);
+            }
+        }
+        player.tap("UI_people");
+        advance(kSlideMs);
+    };
+    standin::World& world = role.server.state<standin::World>();
+    standin::moveToScene(role, kFrozenHall, world.plan.scenes.at(kFrozenHall).arrival);
+    expectTheHallClear("at-the-arrival");
+    // Up the ridge's northern path and through its gate, as a player comes: three steps off the gate, at the
+    // hall's west edge, the role stood under the quest tracker and the notices on the left.
+    standin::moveToScene(role, kRidge, standin::arrivalFrom(world, kRidge, kFrozenHall));
+    ASSERT_TRUE(enteredScene(kRidge));
+    advance(2000);
+    Scene::getInstance().roleToExitById(kFrozenHall);
+    expectTheHallClear("by-the-ridges-gate");
+    // 玄冰镖师 waits out of sight of the arrival, at the east end below the road: walked up to by the map's
+    // mark, as the escort's guide walks there, he and the role stand clear of the HUD while they talk.
+    constexpr int kEscortAgent = 20353;
+    raise(EventName::FIND_ELEMENT,
+          FindVo{.type = FindVo::kNpc, .sceneId = kFrozenHall, .npcId = kEscortAgent});
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("告辞"); }, 30'000)) << "the talk never opens";
+    for (const bool raised : {false, true}) {
+        const std::string when = raised ? " in the talk, the bar raised" : " in the talk";
+        if (raised) {
+            player.tap("barHandle");
+            advance(kSlideMs);
+        }
+        look(std::string("frozen-hall-escort-agent") + (withEveryActivity ? "" : "-login") +
+             (raised ? "-bar-raised" : ""));
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        expectClear(own, "the role" + when);
+        expectClear(own->nameLayer, "the role's name" + when);
+        const Ref<NPC> agent = npcOfType(screen, kEscortAgent);
+        ASSERT_TRUE(agent && agent->isShown()) << "玄冰镖师 is not in sight";
+        expectClear(agent, "玄冰镖师" + when);
+        expectClear(agent->nameLabel(), "玄冰镖师's name" + when);
+    }
+}
+
 TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWhereOneComesIn) {
     // Set down beside 牧野守将, the wolves stood under the presents at the screen's top right, where a tap
-    // meant for one opened a present; in the pasture's north-east corner the role stood under 礼包 and
-    // 在线礼; and at 玄冰殿's arrival the role stood half under the quest tracker and 玄冰殿主's name under
-    // the strip.
+    // meant for one opened a present; and in the pasture's north-east corner the role stood under 礼包 and
+    // 在线礼.
     startAsVeteran(65);
     player.tap("ChatAutoButton");
     role.record.zp1_vipLevel = 1;
@@ -6358,31 +6445,14 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
     advance(3000);
     look("pasture-arrival");
     expectHerdInTheClear(10502, "the pasture's arrival");
+    expectTheFrozenHallClear();
+}
 
-    constexpr int kFrozenHall = 106;
-    const auto expectTheHallClear = [&](const std::string& how) {
-        ASSERT_TRUE(enteredScene(kFrozenHall)) << how;
-        advance(3000);
-        closeWhatOpensByItself(*this);
-        look("frozen-hall-" + how);
-        const Ref<korivan::Player> arrived = Scene::getInstance().role();
-        expectClear(arrived, "the role " + how);
-        expectClear(arrived->nameLayer, "the role's name " + how);
-        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-            expectClear(npc, npc->nameLabel()->text() + " " + how);
-            expectClear(npc->nameLabel(), npc->nameLabel()->text() + "'s name " + how);
-        }
-    };
-    standin::World& world = role.server.state<standin::World>();
-    standin::moveToScene(role, kFrozenHall, world.plan.scenes.at(kFrozenHall).arrival);
-    expectTheHallClear("at-the-arrival");
-    // Up the ridge's northern path and through its gate, as a player comes: three steps off the gate, at the
-    // hall's west edge, the role stood under the quest tracker and the notices on the left.
-    standin::moveToScene(role, kRidge, standin::arrivalFrom(world, kRidge, kFrozenHall));
-    ASSERT_TRUE(enteredScene(kRidge));
-    advance(2000);
-    Scene::getInstance().roleToExitById(kFrozenHall);
-    expectTheHallClear("by-the-ridges-gate");
+TEST_P(WindowPlacement, TheFrozenHallKeepsWhatOneTapsClearOfTheHudWhereOneComesInUnderTheStripOfALogin) {
+    withTheStripOfALogin();
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    expectTheFrozenHallClear();
 }
 
 // A newcomer in the village takes the world map's teleport to 桃花仙子 while another still stands where the

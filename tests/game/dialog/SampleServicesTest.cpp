@@ -149,7 +149,7 @@ TEST_F(SampleServicesTest, TheGatekeepersOfferTheirDungeonsBeforeTheFarewell) {
     const Gatekeeper gatekeepers[] = {{20220, 102, {20, 15}, 45, "进入神龙潭告辞"},
                                       {20245, 104, {12, 19}, 55, "进入蟠天府告辞"},
                                       {20304, 105, {15, 14}, 65, "进入金鳞池告辞"},
-                                      {20352, 106, {8, 25}, 70, "进入边界蛮地告辞"}};
+                                      {20352, 106, {8, 23}, 70, "进入边界蛮地告辞"}};
     for (const Gatekeeper& gatekeeper : gatekeepers) {
         role.record.j_level = gatekeeper.level;
         standin::moveToScene(role, gatekeeper.scene, gatekeeper.near);
