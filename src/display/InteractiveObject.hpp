@@ -19,6 +19,10 @@ public:
 
     /// Whether a press on the object, or within it, moves the focus to it. Any other press clears the focus.
     virtual bool takesFocus() const { return false; }
+    /// When on, a press on the object, or within it, leaves the focus where it was: a window's close button,
+    /// which the player taps between two lines typed into a field that stays.
+    bool leavesFocus() const { return leavesFocus_; }
+    void setLeavesFocus(bool leaves) { leavesFocus_ = leaves; }
     /// The cursor over the object; none leaves the choice to its parent.
     virtual std::optional<CursorShape> cursorAt(Point local) const;
     /// While the object edits text: the caret's box, in its own coordinates, for the input method.
@@ -35,6 +39,7 @@ public:
 private:
     bool mouseEnabled_ = true;
     bool doubleClickEnabled_ = false;
+    bool leavesFocus_ = false;
 };
 
 } // namespace korivan

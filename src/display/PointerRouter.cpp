@@ -218,10 +218,12 @@ void PointerRouter::press(const Ref<InteractiveObject>& target) {
     HitTester::collect(stage_, position(), under);
     pressedOver_.assign(under.begin(), under.end());
     Ref<InteractiveObject> focus = target;
-    while (focus && !focus->takesFocus()) {
+    while (focus && !focus->takesFocus() && !focus->leavesFocus()) {
         focus = focus->parent();
     }
-    stage_.setFocus(focus);
+    if (!focus || !focus->leavesFocus()) {
+        stage_.setFocus(focus);
+    }
     target->bubbleEvent(MouseEvent::MOUSE_DOWN, eventFor(*target));
 }
 

@@ -28,6 +28,9 @@ void TitleWindow::setSkin(const std::string& symbol) {
     frame_ = parts->child("__bg");
     titleTxt_ = parts->child<TextField>("__titleTxt");
     closeBtn_ = parts->child("__closeBtn");
+    if (InteractiveObject* const button = closeBtn_->asInteractive()) {
+        button->setLeavesFocus(true);
+    }
     barMC_ = parts->child("__barMC");
     closeBtn_->addEventListener(MouseEvent::MOUSE_DOWN, this, [this](const MouseEvent& event) {
         event.stopPropagation();

@@ -23,7 +23,8 @@ public:
     virtual bool closeOnEscape() { return false; }
 
 protected:
-    void setCloseButton(Ref<DisplayObject> button) { closeButton_ = std::move(button); }
+    /// A press on the button leaves the keys with the field that had them, as the chat's input.
+    void setCloseButton(Ref<DisplayObject> button);
 
 private:
     Ref<DisplayObject> closeButton_;

@@ -156,6 +156,8 @@ void PopContainer::buildFrame() {
     titleStrip_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PopContainer::DragDown);
     closeBtn = placeSymbol<InteractiveObject>(*this, "pop_btnClose");
     closeBtn->setName("closeBtn");
+    // Closing this window takes nothing from the field the player types into elsewhere, as the chat's.
+    closeBtn->setLeavesFocus(true);
     closeBtn->addEventListener(MouseEvent::CLICK, this, &PopContainer::onCloseClick);
     textTitle_ = makeTitleField();
     textTitle_->setName("textTitle");

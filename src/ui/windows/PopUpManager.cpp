@@ -18,6 +18,8 @@ namespace {
 struct OpenPopUp {
     Weak<Sprite> popUp;
     Weak<Sprite> shield;
+    /// What had the keys before a modal pop-up took them, given back when it goes.
+    Weak<InteractiveObject> focusBefore;
 };
 
 struct PopUpTable : Object, Single<PopUpTable> {
@@ -83,7 +85,11 @@ void PopUpManager::show(const Ref<Sprite>& popUp, bool modal) {
     }
     layer()->addChild(popUp);
     if (modal) {
-        Stage::getInstance().setFocus(popUp);
+        Stage& stage = Stage::getInstance();
+        if (const Ref<InteractiveObject> before = stage.focus(); before && !popUp->contains(before)) {
+            entry.focusBefore = before;
+        }
+        stage.setFocus(popUp);
     }
     centerPopUp(popUp);
     popUp->addEventListener(CLOSE, &table, &PopUpTable::onClose);
@@ -102,12 +108,21 @@ void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
     leaving->setTouchable(false);
     leaving->removeEventListener(CLOSE, &table, &PopUpTable::onClose);
     const auto entry = table.open.find(classOf(*leaving));
+    Ref<InteractiveObject> focusBefore;
     if (entry != table.open.end() && entry->second.popUp == leaving.get()) {
+        focusBefore = entry->second.focusBefore.lock();
         removeShield(entry->second);
         table.open.erase(entry);
     }
+    // The keys that the pop-up held go back to the field they were typed into before it came, as the chat's
+    // input; the focus of anything else stays where it is.
+    Stage& stage = Stage::getInstance();
+    const Ref<InteractiveObject> focus = stage.focus();
+    const bool heldTheKeys = focus && leaving->contains(focus);
     leaving->removeFromParent();
-    Stage::getInstance().setFocus(nullptr);
+    if (heldTheKeys || !focus) {
+        stage.setFocus(focusBefore && focusBefore->isShown() ? focusBefore : nullptr);
+    }
 }
 
 bool PopUpManager::hasModal() {

@@ -4,6 +4,7 @@
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/NPCChat.hpp"
+#include "game/bag/events.hpp"
 #include "game/chat/SystemMessageModel.hpp"
 #include "game/chat/events.hpp"
 #include "game/chat/view/ChannelTarBar.hpp"
@@ -15,6 +16,9 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/dungeons/records.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "game/friends/records.hpp"
 #include "game/guild/events.hpp"
 #include "game/items/events.hpp"
@@ -25,6 +29,7 @@
 #include "game/teams/events.hpp"
 #include "platform/Input.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/windows/Alert.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
@@ -272,6 +277,52 @@ TEST_F(ChatPanel, EnterOpensTheFoldedOrHiddenPanelAndTheLettersGoIntoItsInput) {
         }
         player.key('A', {.ctrl = true}).key(KeyCode::BACKSPACE);
     }
+}
+
+TEST_F(ChatPanel, ClosingAnotherWindowLeavesTheCaretInTheInput) {
+    // The bag opened before the player began to type, or came by itself while they typed.
+    for (const bool openedFirst : {true, false}) {
+        SCOPED_TRACE(openedFirst ? "opened first" : "came while typing");
+        if (openedFirst) {
+            bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+        }
+        player.fill("chatPanel/input", "a");
+        if (!openedFirst) {
+            bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+        }
+        ASSERT_TRUE(screen.has("OverBag"));
+        player.tap("OverBag/closeBtn");
+        ASSERT_FALSE(screen.has("OverBag"));
+        player.key('B');
+        ASSERT_FALSE(screen.has("OverBag")) << "the letter fell to the game's keys and opened the bag";
+        player.type("b").key('C').type("c");
+        EXPECT_EQ(typed(), "abc");
+        player.key('A', {.ctrl = true}).key(KeyCode::BACKSPACE);
+    }
+    // A window with a close button of its own, the lantern riddle, that comes while the player types.
+    player.fill("chatPanel/input", "a");
+    KaiFuActivityController::getInstance().onClickCaiDengMiHandler();
+    server.expect(30020).reply(SCMD30020{.a_result = 1, .b_dengmiId = 3, .c_remainNum = 1, .d_current = 3});
+    advance(50);
+    const Ref<CaiDengMiView> riddle = KaiFuActivityController::getInstance().caidengmiView();
+    ASSERT_TRUE(riddle->isOnStage());
+    advance(PopManage::kReachMilliseconds + 100);
+    player.tap(riddle->closeButton());
+    ASSERT_FALSE(riddle->isOnStage());
+    player.key('B');
+    ASSERT_FALSE(screen.has("OverBag")) << "the letter fell to the game's keys and opened the bag";
+    player.type("b");
+    EXPECT_EQ(typed(), "ab");
+    player.key('A', {.ctrl = true}).key(KeyCode::BACKSPACE);
+
+    // A notice that comes while the player types holds the keys while it stands in front, and gives them
+    // back to the input as it is answered.
+    player.fill("chatPanel/input", "a");
+    Alert::show("背包已满");
+    player.key('B').tapText("确定").key('B');
+    ASSERT_FALSE(screen.has("OverBag")) << "the letter fell to the game's keys and opened the bag";
+    player.type("b");
+    EXPECT_EQ(typed(), "ab");
 }
 
 TEST_F(ChatPanel, InsertsFacesAndThreeItemsAndRecallsWhatWasSent) {
