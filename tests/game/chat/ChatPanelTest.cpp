@@ -325,6 +325,15 @@ TEST_F(ChatPanel, ClosingAnotherWindowLeavesTheCaretInTheInput) {
     EXPECT_EQ(typed(), "ab");
 }
 
+TEST_F(ChatPanel, TheCaretStaysInTheInputAsTheRoleComesIntoAnotherScene) {
+    player.fill("chatPanel/input", "a");
+    enterScene(102, {5, 22});
+    player.key('B');
+    ASSERT_FALSE(screen.has("OverBag")) << "the letter fell to the game's keys and opened the bag";
+    player.type("b");
+    EXPECT_EQ(typed(), "ab");
+}
+
 TEST_F(ChatPanel, InsertsFacesAndThreeItemsAndRecallsWhatWasSent) {
     player.tap("MaskIcon").tap("chatPanel/FaceIcon");
     EXPECT_FALSE(screen.has<IconTabBar>());

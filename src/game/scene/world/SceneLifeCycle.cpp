@@ -4,6 +4,7 @@
 #include "core/RenderManager.hpp"
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
 #include "game/actors/Effect.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/dialog/PlotController.hpp"
@@ -76,7 +77,13 @@ void SceneLifeCycle::start() {
         ownRecord().setHorseTypeId(0);
     }
     parts().ownRole->addRole(OwnRole::Entrance::FadeIn);
-    Stage::getInstance().setFocus(&scene());
+    // The scene takes the keys, but from no field that the player is typing into, as the chat's input
+    // during a walk into the next map: the letters would fall to the game's keys.
+    Stage& stage = Stage::getInstance();
+    if (const auto field = stage.focus().as<TextField>();
+        !field || !field->isEditable() || !field->isShown()) {
+        stage.setFocus(&scene());
+    }
     KeyController::getControl().init(&scene());
     RenderManager::getInstance().start();
     if (ownRecord().lev() == 1) {
