@@ -2726,6 +2726,84 @@ TEST_P(WindowPlacement, TheCavesMasterStandsClearOfTheHudWhereverTheRoleTakesHim
     }
 }
 
+/// The cave's master taken on from the lair's west edge by a role that strikes from a few tiles off: the
+/// screen went after him as he came up, a little aside and back, a little up and down, three or four times in
+/// as many seconds, as each step and each blow brought a corner of him under 在线礼 or off the edge. It now
+/// goes to him and holds, turning back along neither way more than once, with his name on the screen and
+/// clear of the HUD, and his figure once he stands beside the role, but for the few tenths it takes to come.
+TEST_P(WindowPlacement, TheScreenHoldsStillThroughTheFightWithTheCavesMaster) {
+    constexpr int kCaveMaster = 92002;
+    constexpr int kCameraComesTenths = 3;
+    ASSERT_NO_FATAL_FAILURE(enterTheCaveAsVeteran());
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const TilePoint from{16, 13};
+    Scene::getInstance().roleMove(TileUtil::centreOf(from));
+    ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == from; }, 60'000));
+    advance(3000);
+    const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
+    ASSERT_TRUE(vo) << "the cave has no master";
+    SCMD12007& his = standin::zoneOf(role).mobs.at(vo->id).record;
+    his.d_hp = his.f_hp_lim = 1'000'000;
+    role.record.z4_ranger = 5;
+    ownRole().ranger = 5;
+    deviceWindow.isWatched = true;
+    Scene::getInstance().roleAttackMonsterID(vo->id);
+    std::optional<Point> was;
+    std::array<int, 2> way{};
+    std::array<int, 2> turns{};
+    int longest = 0;
+    std::string under;
+    bool cameUp = false;
+    const Rect screenArea{0, 0, StageProxy::width(), StageProxy::height()};
+    for (int tenth = 1; tenth <= 50; ++tenth) {
+        advance(100);
+        // The shake of a critical blow comes and goes by itself.
+        if (Scene::getInstance().isQuake()) {
+            continue;
+        }
+        const Point at{Scene::getInstance().x(), Scene::getInstance().y()};
+        if (was) {
+            for (const int axis : {0, 1}) {
+                const double moved = axis == 0 ? at.x - was->x : at.y - was->y;
+                const int now = moved > 0 ? 1 : moved < 0 ? -1 : 0;
+                if (now != 0 && way[axis] != 0 && now != way[axis]) {
+                    ++turns[axis];
+                }
+                way[axis] = now != 0 ? now : way[axis];
+            }
+        }
+        was = at;
+        const Ref<Monster> fought = Scene::getInstance().clickTarget().as<Monster>();
+        ASSERT_TRUE(fought) << "the master is no longer chosen after " << tenth << " tenths";
+        std::vector<std::string> lost;
+        // His figure may stand or pass behind a button at the screen's side until he has come up.
+        cameUp = cameUp || fought->isMoving();
+        const bool besideTheRole = cameUp && !fought->isMoving();
+        for (const Ref<Sprite>& part : {besideTheRole ? fought->bodyLayer : Ref<Sprite>(), fought->nameLayer}) {
+            if (!part) {
+                continue;
+            }
+            std::vector<Covering> over = hudPartsOver(screen, part);
+            std::ranges::move(onlinePresentOver(screen, part), std::back_inserter(over));
+            if (!over.empty()) {
+                lost.push_back(describe(over.front()));
+            }
+            if (screenArea.intersection(part->stageBounds()) != part->stageBounds()) {
+                lost.push_back(describe(*part) + " past the screen's edge");
+            }
+        }
+        under = lost.empty() ? "" : under.empty() ? lost.front() : under;
+        longest = lost.empty() ? 0 : longest + 1;
+        EXPECT_LE(longest, kCameraComesTenths) << "after " << tenth << " tenths: " << under;
+    }
+    look("cave-master-held");
+    EXPECT_LE(turns[0], 1) << "the screen went back and forth across " << turns[0] << " times";
+    EXPECT_LE(turns[1], 1) << "the screen went up and down " << turns[1] << " times";
+    deviceWindow.isWatched = false;
+    Scene::getInstance().cancelClickTarget();
+}
+
 /// The cave's bandits come down the path from the east as the role comes in: the one it took on stood under
 /// 在线礼 as it walked up and fought him, at 800 x 480 and 1920 x 1080. From the moment he is chosen, each
 /// stands clear of the HUD with his name, but for the few tenths the camera takes to come.
@@ -7815,6 +7893,7 @@ TEST_P(WindowPlacement, TheNamesOfWhatTheCavesBanditsDropReadClearOfTheHud) {
         }
     }
 }
+
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),

@@ -91,6 +91,10 @@ constexpr Point kBesideTheRole{1.5 * TileUtil::tileWidth, 2.5 * TileUtil::tileHe
 
 /// The area of a figure under the HUD, in square pixels, that is not worth the camera's going further.
 constexpr double kSliver = 100;
+/// How much more of the two figures, in square pixels, may come under the HUD at the place held for a fight
+/// before the camera looks again: a blow's sweep or a step's stride reaches that far for a moment, and the
+/// screen that went after each of them moved three or four times in as many seconds.
+constexpr double kStrideUnderTheHud = 2000;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -226,6 +230,8 @@ std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
     };
     std::vector<Rect> pieces =
         piecesOf({&own->shadowLayer, &own->bodyLayer, &own->hpLayer, &own->nameLayer, &own->stateLayer});
+    // Their names, which are there to be read, where they stand now.
+    std::vector<Rect> names = piecesOf({&own->nameLayer, &fought->nameLayer});
     // A boss's words as the role strikes him, as 试炼守卫's, stand over his name for seconds: they count with
     // him.
     const auto* const monster = dynamic_cast<const Monster*>(fought.get());
@@ -324,9 +330,12 @@ std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
         const Point moved = (Point() - focus) - offset_;
         return Place{.focus = focus, .lost = covered(pieces, moved), .aRowOff = covered(aRowOff, moved)};
     };
-    // The place found holds while the two leave no more under the HUD there than when it was found: the
-    // figures move with each blow, and the screen stays.
-    if (fought_ && fought_->who == fought.get() && placeAt(fought_->focus).lost <= fought_->lost + kSliver) {
+    const auto namesLostAt = [&](Point focus) { return covered(names, (Point() - focus) - offset_); };
+    // The place found holds while the two names leave no more under the HUD there than when it was found,
+    // and the figures no more than a stride's worth: the figures move with each blow and each step of the
+    // foe who comes up, and the screen stays.
+    if (fought_ && fought_->who == fought.get() && namesLostAt(fought_->focus) <= fought_->namesLost + kSliver &&
+        placeAt(fought_->focus).lost <= fought_->lost + kStrideUnderTheHud) {
         return fought_->focus;
     }
     // Where the screen as it would go leaves both clear, a row off too, but for a sliver of a corner, it goes
@@ -341,6 +350,10 @@ std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
     const double widest = std::max(0.0, model().width() - width);
     const double tallest = std::max(0.0, model().height() - height);
     std::vector<Place> places;
+    // The place held is tried first, as the nearest: where it does as well as any, the screen stays.
+    if (fought_ && fought_->who == fought.get()) {
+        places.push_back(placeAt(fought_->focus));
+    }
     for (double dx = -width / 2; dx <= width / 2; dx += kAsideStep) {
         for (double dy = -height / 2; dy <= height / 2; dy += kAsideStep) {
             places.push_back(placeAt({std::clamp(std::trunc(goal.x + dx), 0.0, widest),
@@ -353,7 +366,10 @@ std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
     std::erase_if(places, [leastOff](const Place& place) { return place.aRowOff > leastOff + kSliver; });
     const Place found =
         std::ranges::min(places, {}, [&from](const Place& place) { return (place.focus - from).length(); });
-    fought_ = Fought{.who = fought.get(), .focus = found.focus, .lost = found.lost};
+    fought_ = Fought{.who = fought.get(),
+                     .focus = found.focus,
+                     .lost = found.lost,
+                     .namesLost = namesLostAt(found.focus)};
     return fought_->focus;
 }
 

@@ -142,11 +142,13 @@ private:
     };
     std::optional<Cleared> cleared_;
     /// The place found for the monster fought, held while he and the role leave no more under the HUD there
-    /// than they did when it was found: their figures move with each blow, and the screen stays.
+    /// than they did when it was found but for a stride's worth, and their names no more: their figures move
+    /// with each blow and each step, and the screen stays.
     struct Fought {
         const LiveThing* who = nullptr;
         Point focus;
         double lost = 0;
+        double namesLost = 0;
     };
     std::optional<Fought> fought_;
     /// The place worked out for the boss above the role, from which goal.
