@@ -2804,6 +2804,55 @@ TEST_P(WindowPlacement, TheScreenHoldsStillThroughTheFightWithTheCavesMaster) {
     Scene::getInstance().cancelClickTarget();
 }
 
+/// The blow that fells the cave's master throws his body back from the role and it fades there for a
+/// second: the screen then went back from the fight's place to where it would stand for the role alone, which
+/// took him with his throw up to the top edge, horns cut, at every size. The screen now stays until his body
+/// has gone.
+TEST_P(WindowPlacement, TheScreenStaysAsTheCavesMasterFalls) {
+    constexpr int kCaveMaster = 92002;
+    ASSERT_NO_FATAL_FAILURE(enterTheCaveAsVeteran());
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    for (const auto& [from, reach] : {std::tuple{TilePoint{16, 13}, 2}, {TilePoint{16, 13}, 5}}) {
+        SCOPED_TRACE(fmt::format("reach {}", reach));
+        standin::moveToScene(role, kRidge);
+        ASSERT_TRUE(enteredScene(kRidge));
+        standin::moveToScene(role, kCaveDungeon);
+        ASSERT_TRUE(enteredScene(kCaveDungeon));
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        Scene::getInstance().roleMove(TileUtil::centreOf(from));
+        ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == from; }, 60'000));
+        advance(3000);
+        const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
+        ASSERT_TRUE(vo) << "the cave has no master";
+        role.record.z4_ranger = static_cast<Int8>(reach);
+        ownRole().ranger = reach;
+        deviceWindow.isWatched = true;
+        Scene::getInstance().roleAttackMonsterID(vo->id);
+        Ref<Monster> felled;
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                const Ref<Monster> fought = Scene::getInstance().clickTarget().as<Monster>();
+                felled = fought && fought->monsterVo->typeId == kCaveMaster ? fought : felled;
+                return felled && felled->pose() == PoseState::DEAD;
+            },
+            60'000))
+            << "the master never falls";
+        const Point at{Scene::getInstance().x(), Scene::getInstance().y()};
+        int tenths = 0;
+        while (felled->isOnStage() && tenths++ < 20) {
+            advance(100);
+            if (!Scene::getInstance().isQuake() && felled->isOnStage()) {
+                EXPECT_EQ(Point(Scene::getInstance().x(), Scene::getInstance().y()), at)
+                    << "the screen moved " << tenths << " tenths after the felling blow";
+            }
+        }
+        look(fmt::format("cave-master-felled-reach-{}", reach));
+        deviceWindow.isWatched = false;
+    }
+}
+
 /// The cave's bandits come down the path from the east as the role comes in: the one it took on stood under
 /// 在线礼 as it walked up and fought him, at 800 x 480 and 1920 x 1080. From the moment he is chosen, each
 /// stands clear of the HUD with his name, but for the few tenths the camera takes to come.

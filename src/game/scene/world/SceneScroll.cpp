@@ -202,6 +202,15 @@ double SceneScroll::roomForTheTarget(Point goal) const {
 std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
     const Ref<Player> own = role();
     const Ref<LiveThing> fought = scene().clickTarget().as<LiveThing>();
+    // The foe felled at a blow is thrown back and fades where he fell for a second, no longer chosen: the
+    // screen stays where the fight was until his body has gone, unless the role goes on first. Going back at
+    // that blow took him further up with his throw, to the top edge.
+    if (fought_ && own && !own->isMoving() && (!fought || fought.get() == fought_->who)) {
+        if (const Ref<LiveThing> felled = fought_->foe.lock();
+            felled && felled->pose() == PoseState::DEAD && felled->isOnStage()) {
+            return fought_->focus;
+        }
+    }
     if (!own || !fought || fought.as<Player>() || !fought->isOnStage() || fought->pose() == PoseState::DEAD ||
         !model().roleRoom()) {
         fought_.reset();
@@ -367,6 +376,7 @@ std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
     const Place found =
         std::ranges::min(places, {}, [&from](const Place& place) { return (place.focus - from).length(); });
     fought_ = Fought{.who = fought.get(),
+                     .foe = fought,
                      .focus = found.focus,
                      .lost = found.lost,
                      .namesLost = namesLostAt(found.focus)};
