@@ -2438,6 +2438,52 @@ TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
         name.y, name.right(), name.bottom(), waist.y);
 }
 
+/// Under the strip of a login, two lines of larger icons, the camera keeps the newcomer lower on the screen
+/// at the first sight of the village: at 800x480 and 1920x1080 药师青萝, at the square's foot below the role,
+/// had her figure in the chat's lines and her name moved under her feet into them, and the head of the
+/// private line that 青衫客 sends every newcomer lay over her. She stands clear of the HUD, the chat's lines
+/// and the heads, her name over her head.
+TEST_P(WindowPlacement, TheApothecaryIsInSightAtTheVillagesFirstSightUnderTheStripOfALogin) {
+    constexpr int kApothecary = 10102;
+    withTheStripOfALogin();
+    start();
+    role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 120});
+    player.tap("ChatAutoButton");
+    FriendController::getInstance().addChatHead({standin::zoneOf(role).bots.begin()->first, "青衫客", 1, 1});
+    advance(1000);
+    look("village-first-sight-login");
+    const Ref<NPC> apothecary = npcOfType(screen, kApothecary);
+    ASSERT_TRUE(apothecary && apothecary->isOnStage());
+    const Rect chatLines = chatLinesAtFirstSize();
+    const Ref<DisplayObject> heads = screen.find("minChatBar");
+    ASSERT_TRUE(heads && heads->isShown()) << "no chat's head waits";
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(apothecary), Ref<DisplayObject>(apothecary->nameLabel())}) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+        for (const Covering& covering : onlinePresentOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+        const Rect box = part->stageBounds();
+        EXPECT_FALSE(chatLines.intersects(box))
+            << fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies under the chat's lines",
+                           describe(*part), box.x, box.y, box.right(), box.bottom());
+        const std::vector<Rect> drawn = drawnPieces(*part);
+        EXPECT_FALSE(std::ranges::any_of(drawnPieces(*heads),
+                                         [&](const Rect& head) {
+                                             return std::ranges::any_of(drawn, [&](const Rect& piece) {
+                                                 return head.intersects(piece);
+                                             });
+                                         }))
+            << "the chats' heads lie over " << describe(*part);
+    }
+    const Rect name = apothecary->nameLabel()->stageBounds();
+    const Rect figure = apothecary->figureBox();
+    const Point waist = apothecary->localToGlobal({figure.x, figure.y + figure.height / 2});
+    EXPECT_LE(name.bottom(), waist.y) << "her name stands below her waist";
+}
+
 /// The 灵芝 that 灵芝解毒 sends a newcomer to gather grow in a patch of the village. Wherever in the patch
 /// one grows, it and its name are out of sight or stand clear of the HUD, the quest tracker and the notices
 /// on the left above all, of 在线礼 and of the chat's lines: at the first sight of the village, and from the
