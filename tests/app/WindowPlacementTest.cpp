@@ -2441,47 +2441,62 @@ TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
 /// Under the strip of a login, two lines of larger icons, the camera keeps the newcomer lower on the screen
 /// at the first sight of the village: at 800x480 and 1920x1080 药师青萝, at the square's foot below the role,
 /// had her figure in the chat's lines and her name moved under her feet into them, and the head of the
-/// private line that 青衫客 sends every newcomer lay over her. She stands clear of the HUD, the chat's lines
-/// and the heads, her name over her head.
+/// private line that 青衫客 sends every newcomer lay over her; 货郎阿福 by the well had his name under 提示
+/// and, with the bottom bar raised, his figure under the chat. The two stand clear of the HUD, the chat's
+/// lines and the heads, the bar folded and raised, their names over their heads.
 TEST_P(WindowPlacement, TheApothecaryIsInSightAtTheVillagesFirstSightUnderTheStripOfALogin) {
     constexpr int kApothecary = 10102;
+    constexpr int kWarehouseKeeper = 10105;
     withTheStripOfALogin();
     start();
     role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 120});
     player.tap("ChatAutoButton");
     FriendController::getInstance().addChatHead({standin::zoneOf(role).bots.begin()->first, "青衫客", 1, 1});
     advance(1000);
-    look("village-first-sight-login");
-    const Ref<NPC> apothecary = npcOfType(screen, kApothecary);
-    ASSERT_TRUE(apothecary && apothecary->isOnStage());
-    const Rect chatLines = chatLinesAtFirstSize();
-    const Ref<DisplayObject> heads = screen.find("minChatBar");
-    ASSERT_TRUE(heads && heads->isShown()) << "no chat's head waits";
-    for (const Ref<DisplayObject>& part :
-         {Ref<DisplayObject>(apothecary), Ref<DisplayObject>(apothecary->nameLabel())}) {
-        for (const Covering& covering : hudPartsOver(screen, part)) {
-            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
+        if (raised) {
+            player.tap("barHandle");
+            advance(kSlideMs);
         }
-        for (const Covering& covering : onlinePresentOver(screen, part)) {
-            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        look(raised ? "village-first-sight-login-bar-raised" : "village-first-sight-login");
+        const Rect chatLines = chatLinesAtFirstSize();
+        const Ref<DisplayObject> heads = screen.find("minChatBar");
+        ASSERT_TRUE(heads && heads->isShown()) << "no chat's head waits";
+        // With the bar raised, 货郎阿福, whom the chat rises to.
+        for (const int type :
+             raised ? std::vector{kWarehouseKeeper} : std::vector{kApothecary, kWarehouseKeeper}) {
+            const Ref<NPC> npc = npcOfType(screen, type);
+            ASSERT_TRUE(npc && npc->isOnStage()) << type;
+            const std::string who = npc->nameLabel()->text();
+            for (const Ref<DisplayObject>& part :
+                 {Ref<DisplayObject>(npc), Ref<DisplayObject>(npc->nameLabel())}) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
+                }
+                for (const Covering& covering : onlinePresentOver(screen, part)) {
+                    ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
+                }
+                const Rect box = part->stageBounds();
+                EXPECT_FALSE(chatLines.intersects(box)) << fmt::format(
+                    "{}, {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies under the chat's lines", who,
+                    describe(*part), box.x, box.y, box.right(), box.bottom());
+                const std::vector<Rect> drawn = drawnPieces(*part);
+                EXPECT_FALSE(std::ranges::any_of(drawnPieces(*heads),
+                                                 [&](const Rect& head) {
+                                                     return std::ranges::any_of(
+                                                         drawn, [&](const Rect& piece) {
+                                                             return head.intersects(piece);
+                                                         });
+                                                 }))
+                    << "the chats' heads lie over " << who;
+            }
+            const Rect name = npc->nameLabel()->stageBounds();
+            const Rect figure = npc->figureBox();
+            const Point waist = npc->localToGlobal({figure.x, figure.y + figure.height / 2});
+            EXPECT_LE(name.bottom(), waist.y) << who << "'s name stands below the waist";
         }
-        const Rect box = part->stageBounds();
-        EXPECT_FALSE(chatLines.intersects(box))
-            << fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies under the chat's lines",
-                           describe(*part), box.x, box.y, box.right(), box.bottom());
-        const std::vector<Rect> drawn = drawnPieces(*part);
-        EXPECT_FALSE(std::ranges::any_of(drawnPieces(*heads),
-                                         [&](const Rect& head) {
-                                             return std::ranges::any_of(drawn, [&](const Rect& piece) {
-                                                 return head.intersects(piece);
-                                             });
-                                         }))
-            << "the chats' heads lie over " << describe(*part);
     }
-    const Rect name = apothecary->nameLabel()->stageBounds();
-    const Rect figure = apothecary->figureBox();
-    const Point waist = apothecary->localToGlobal({figure.x, figure.y + figure.height / 2});
-    EXPECT_LE(name.bottom(), waist.y) << "her name stands below her waist";
 }
 
 /// The 灵芝 that 灵芝解毒 sends a newcomer to gather grow in a patch of the village. Wherever in the patch
@@ -2826,7 +2841,8 @@ TEST_P(WindowPlacement, TheScreenHoldsStillThroughTheFightWithTheCavesMaster) {
         // His figure may stand or pass behind a button at the screen's side until he has come up.
         cameUp = cameUp || fought->isMoving();
         const bool besideTheRole = cameUp && !fought->isMoving();
-        for (const Ref<Sprite>& part : {besideTheRole ? fought->bodyLayer : Ref<Sprite>(), fought->nameLayer}) {
+        for (const Ref<Sprite>& part :
+             {besideTheRole ? fought->bodyLayer : Ref<Sprite>(), fought->nameLayer}) {
             if (!part) {
                 continue;
             }
@@ -7988,7 +8004,6 @@ TEST_P(WindowPlacement, TheNamesOfWhatTheCavesBanditsDropReadClearOfTheHud) {
         }
     }
 }
-
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
