@@ -959,7 +959,12 @@ protected:
 TEST_F(ChampionshipRoundOver, AMatchIsOfferedToWatchUntilItIsDecided) {
     ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
     EXPECT_EQ(watchesOffered().size(), 16U) << "the 32 fight sixteen matches";
-    laterOnTheServer(17 * 60'000);
+    laterOnTheServer(7 * 60'000);
+    EXPECT_EQ(watchesOffered(), std::vector<std::string>{}) << "at 16:11 every match's last bout is over";
+    const auto watch = standInAnswer<SCMD45120>(*this, 45120, CCMD45120{.a_id = 1011});
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->a_result, 5) << "no bout is left to watch";
+    laterOnTheServer(10 * 60'000);
     EXPECT_EQ(watchesOffered(), std::vector<std::string>{}) << "at 16:21 every match is decided";
     player.tap("singleFightingView/watchBtn");
     settle();
@@ -1244,6 +1249,14 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
     EXPECT_EQ(panel("countdown"), "您的胜场：2场");
     EXPECT_EQ(panel("line3"), "对方胜场：1场");
     screen.shot("championship-standin-own-match-won");
+
+    // Its match is decided, and no longer offered to watch, while the others' last bouts are still fought.
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    EXPECT_FALSE(screen.has("serGymkSingleView/watch303"));
+    EXPECT_TRUE(screen.has("serGymkSingleView/watch300"));
+    EXPECT_EQ(screen.textOf("serGymkSingleView/seat14/name"), veteran.name());
+    screen.shot("championship-standin-own-match-decided");
 }
 
 

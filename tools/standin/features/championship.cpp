@@ -1084,7 +1084,20 @@ int editionOf(Bracket& bracket, const Moment& at) {
     return kEdition + at.week - *bracket.firstWeek;
 }
 
-std::vector<SCMDPlayerSingleSer> bracketOf(const Bracket& bracket, int bracketClass, const Moment& at) {
+bool isDecidedEarly(GameServer& server, const Seat& seat, const Moment& at);
+
+/// How far a seat has come now: as the rounds over have taken it, and one round further for the winner of
+/// a match of the day's round that is decided already.
+int stageNow(GameServer& server, const Seat& seat, const Moment& at) {
+    const int fought = roundsFought(at);
+    const int stage = stageOf(seat.zone, seat.seed, fought);
+    const bool wonEarly = stage == kLastThirtyTwo + fought && winsRound(seat.zone, seat.seed, stage) &&
+                          isDecidedEarly(server, seat, at);
+    return wonEarly ? stage + 1 : stage;
+}
+
+std::vector<SCMDPlayerSingleSer> bracketOf(GameServer& server, int bracketClass, const Moment& at) {
+    const Bracket& bracket = server.state<Bracket>();
     std::vector<SCMDPlayerSingleSer> rows;
     if (!drawn(at)) {
         return rows;
@@ -1093,11 +1106,10 @@ std::vector<SCMDPlayerSingleSer> bracketOf(const Bracket& bracket, int bracketCl
     for (int zone = 1; zone <= 4; ++zone) {
         for (int seed = 1; seed <= 8; ++seed) {
             const Holder holder = holderOf(bracket, at.week, Seat{bracketClass, zone, seed});
-            const int stage = stageOf(zone, seed, fought);
+            const int stage = stageNow(server, Seat{bracketClass, zone, seed}, at);
             // Marked promoted: a player who has won its way on and is not knocked out, whose whole path
             // shines.
-            const bool promoted =
-                stage > kLastThirtyTwo && (stage == kLastThirtyTwo + fought || stage > kFinal);
+            const bool promoted = stage > kLastThirtyTwo && (stage >= kLastThirtyTwo + fought || stage > kFinal);
             rows.push_back({.a_id = holder.id,
                             .b_name = holder.name,
                             .c_level = static_cast<std::int16_t>(holder.level),
@@ -1134,7 +1146,7 @@ void overview(Request& request, const CCMD45102& ask) {
                         static_cast<std::int8_t>(isSignedUp(request.role, now)                   ? 2
                                                  : signUpFor(request.role, now) == SignUp::kDone ? 1
                                                                                                  : 0),
-                    .r_playerSingleSerList = bracketOf(bracket, bracketClass, now)};
+                    .r_playerSingleSerList = bracketOf(request.server, bracketClass, now)};
     if (roundsFought(now) > kFinal - kLastThirtyTwo) {
         const int champion = idOf(bracketClass, 1, 1);
         reply.f_chamName = nameOf(champion);
@@ -1415,6 +1427,39 @@ void settleMissedBouts(Role& role, const OwnMatch& match) {
     }
 }
 
+/// Whether the match that the seat fights in the day's round, while the round is fought, is decided
+/// already: a role's once one side has taken two of its three bouts, or once its last bout is over while
+/// the role fights none; that of the stand-in's players once its last bout is over.
+bool isDecidedEarly(GameServer& server, const Seat& seat, const Moment& at) {
+    const int round = at.day + 1;
+    const int fought = roundsFought(at);
+    if (!roundIsOn(at) || stageOf(seat.zone, seat.seed, fought) != round) {
+        return false;
+    }
+    const std::optional<Seat> other = opponentIn(seat, round, fought);
+    if (!other) {
+        return false;
+    }
+    const bool lastBoutIsOver = server.now() >= boutBegins(server, kBoutsAMatch) + kJoinsABoutWithin;
+    const Bracket& bracket = server.state<Bracket>();
+    for (const Seat& side : {seat, *other}) {
+        const Seated* held = seatedAt(bracket, at.week, side);
+        Role* const role = held != nullptr ? server.findRole(held->roleId) : nullptr;
+        if (role == nullptr) {
+            continue;
+        }
+        const Championship& own = role->state<Championship>();
+        if (own.matchWeek == at.week && own.matchRound == round) {
+            constexpr int kTakesTheMatch = 2;
+            if (std::max(own.boutsWon, own.boutsLost) >= kTakesTheMatch) {
+                return true;
+            }
+            return lastBoutIsOver && own.liveBout == 0 && !own.bout;
+        }
+    }
+    return lastBoutIsOver;
+}
+
 /// As a bout of its match begins, the role that waits in the rest area is taken into a court of its own.
 void keepOwnMatch(Role& role) {
     Championship& own = role.state<Championship>();
@@ -1623,6 +1668,10 @@ void chooseToWatch(Request& request, const CCMD45120& choice) {
         answer(kKnockedOut);
     } else if (!opponentIn(*seat, round, fought)) {
         answer(kNoMatch);
+    } else if (nextBoutAt(request.server) > boutBegins(request.server, kBoutsAMatch) ||
+               isDecidedEarly(request.server, *seat, now)) {
+        // The round's last bout has begun, or the match is decided: no bout of it is left to watch.
+        answer(kNotOpen);
     } else {
         own.watching = choice.a_id;
         own.watchFrom = nextBoutAt(request.server);
