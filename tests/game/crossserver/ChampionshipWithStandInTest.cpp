@@ -954,8 +954,8 @@ protected:
     }
 };
 
-// While the last 32 are fought a spectator may pick any of their matches to watch; once the round is over,
-// each decided, none is offered, though the bracket stays open with the day's schedule.
+// While the last 32 are fought a spectator may pick any of their matches to watch; once each match's last
+// bout is over none is offered, and once the round is over the rest area sends everyone home.
 TEST_F(ChampionshipRoundOver, AMatchIsOfferedToWatchUntilItIsDecided) {
     ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
     EXPECT_EQ(watchesOffered().size(), 16U) << "the 32 fight sixteen matches";
@@ -964,11 +964,16 @@ TEST_F(ChampionshipRoundOver, AMatchIsOfferedToWatchUntilItIsDecided) {
     const auto watch = standInAnswer<SCMD45120>(*this, 45120, CCMD45120{.a_id = 1011});
     ASSERT_TRUE(watch);
     EXPECT_EQ(watch->a_result, 5) << "no bout is left to watch";
+    // At 16:20 the round is over: the event server sends everyone home, and the panel goes with the rest
+    // area. The main window keeps the day's schedule.
     laterOnTheServer(10 * 60'000);
-    EXPECT_EQ(watchesOffered(), std::vector<std::string>{}) << "at 16:21 every match is decided";
-    player.tap("singleFightingView/watchBtn");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() != SerGymkSingleManager::kRestAreaScene; }, 10'000));
+    settle();
+    EXPECT_FALSE(screen.has("singleFightingView"));
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();
     EXPECT_EQ(screen.textOf("serGymkSingleView/schedule"), "今天16:00~16:20进行32进16比赛");
+    EXPECT_FALSE(screen.has("serGymkSingleView/watch300"));
     screen.shot("championship-standin-round-over");
 }
 

@@ -168,6 +168,8 @@ struct Championship {
     /// Back home after its client left the event server while it could still go in: it is asked whether it
     /// goes in again once it stands at home.
     bool asksBackIn = false;
+    /// Told to go home once the day's matches were over, and not in again since.
+    bool sentHome = false;
 };
 
 /// A seat of the 32 that a role has won in its week's selection, in zone 1 after the seeds that the
@@ -1040,6 +1042,7 @@ void onLeft(const RoleLeft& left) {
 
 void onEntered(const RoleEntered& entered) {
     Role& role = entered.role;
+    role.state<Championship>().sentHome = false;
     comeBackHome(role);
     std::optional<int>& week = role.state<Championship>().veteranOfWeek;
     if (week && meetsTheRule(role)) {
@@ -1622,6 +1625,19 @@ void onArrivedToWatch(const RoleArrived& arrived) {
     }
 }
 
+/// Once a knock-out round is over, at 16:20 (the final's at 16:45), the event server sends home those who
+/// wait in its rest area: nothing is left there to fight or watch, and the panel of a round that is over has
+/// nothing to count to. After the selection the rest area still answers that it is over.
+void sendHomeOnceOver(Role& role) {
+    Championship& own = role.state<Championship>();
+    if (siteOf(role) != Site::kEvent || !inScene(role, kRestArea) || own.sentHome ||
+        !isKnockoutDay(role.server) || roundIsOn(momentOf(role.server))) {
+        return;
+    }
+    own.sentHome = true;
+    role.push(45117, SCMD45117{1});
+}
+
 /// A spectator's chosen match takes it into the arena as its next bout begins.
 void keepWatching(Role& role) {
     const Championship& own = role.state<Championship>();
@@ -1794,6 +1810,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
             keepWatching(*role);
             keepOwnMatch(*role);
             keepSpectatorsCounting(*role);
+            sendHomeOnceOver(*role);
         }
         if (tick.isEvery(1000)) {
             keepTime(tick.server);
