@@ -1,5 +1,8 @@
 #include "core/GameDispatcher.hpp"
+#include "game/crossserver/events.hpp"
 #include "game/daily/DailyTaskController.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/events.hpp"
 #include "game/quiz/records.hpp"
@@ -17,6 +20,8 @@
 
 namespace korivan::test {
 namespace {
+
+constexpr int kRestArea = 730;
 
 class QuizAgainstStandIn : public WithStandIn {
 protected:
@@ -207,6 +212,34 @@ TEST_F(QuizAgainstStandIn, ARoleThatEntersWhileTheQuestionsRunSeesTheQuizRunning
     her.player.tap("answerLogo/answerLogoPicture");
     advance(300);
     EXPECT_TRUE(her.screen.shows("答题活动已经开始"));
+}
+
+/// A knock-out day of the championship, whose rest area on the event server anyone may enter from 16:00 to
+/// watch the bouts, and the quiz every ten minutes.
+class QuizAwayOnTheEventServer : public WithStandIn {
+protected:
+    QuizAwayOnTheEventServer() : WithStandIn(*standin::clockShiftTo("Tue,16:02", kStartTime)) {
+        role.record.j_level = 40;
+        standIn.settings.quizMinutes = 10;
+    }
+};
+
+// A role that goes to the event server while the sign-up is open, without signing up, is not asked there,
+// but its icon hears that the sign-up is over: nobody joined, the quiz is over and the icon goes.
+TEST_F(QuizAwayOnTheEventServer, TheIconOfARoleAwayHearsThatTheSignUpIsOver) {
+    advance(8'000);
+    ASSERT_TRUE(screen.has("answerLogo"));
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("否");
+    bus().dispatchEvent(EventName::ENTER_SERGYMKSINGLE);
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRestArea; },
+                             20'000));
+    settle();
+    EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
+    advance(120'000);
+    EXPECT_FALSE(screen.has("answerLogo")) << "it read 00:00 报名中 long after the sign-up closed";
+    EXPECT_FALSE(screen.shows("是否参加答题活动？"));
+    screen.shot("quiz-away-sign-up-over");
 }
 
 /// A role that fights an arena duel as the sign-up opens is asked once it is out of the court, not over the

@@ -208,9 +208,12 @@ void enter(GameServer& server, Quiz& quiz, int phase, int seconds) {
     const SCMD37002 announcement{.a_type = phase, .b_time = seconds};
     if (phase == kPreparing || phase == kSigningUp || phase == kRunning) {
         // Only those who may sign up hear of it, as a newcomer is not asked to join what refuses them. A role
-        // in a duel hears of it when it is out of the arena, not in the middle of the fight.
+        // in a duel hears of it when it is out of the arena, not in the middle of the fight. One away on the
+        // event server is not called to the sign-up, but the icon it took along hears that the sign-up is
+        // over: the quiz runs, or, joined by nobody, is over and takes the icon away.
         for (Role* role : server.onlineRoles()) {
-            if (role->level() < kLevel || siteOf(*role) != Site::kHome) {
+            const bool away = siteOf(*role) != Site::kHome;
+            if (role->level() < kLevel || (away && phase != kRunning)) {
                 continue;
             }
             if (isInArena(*role)) {
