@@ -499,6 +499,8 @@ TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithThe
     EXPECT_EQ(role.record.k_exp - experience, 120000);
 
     ASSERT_TRUE(advanceUntil([&] { return !screen.has("escortIcon"); }, 10 * 60'000));
+    EXPECT_FALSE(screen.shows("三倍运镖已经开启，请前往运镖吧！")) << "its notice goes with the hour";
+    screen.shot("daily-escort-triple-over");
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
     settle();
     player.within("dialogView").tapText("落霞岭运镖");

@@ -12,6 +12,8 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <utility>
+
 namespace korivan {
 namespace {
 
@@ -45,6 +47,11 @@ void TransportDartTipView::hide() {
     TimerManager::getInstance().remove({this, &TransportDartTipView::tick});
     secondsLeft_ = 0;
     TaskDataModel::getInstance().currentTransportDartVo.reset();
+    // The triple hour is over: its notice would send the player to an escort that pays single.
+    if (const Ref<PopNotification> up = std::exchange(invitation_, {}).lock()) {
+        up->removeEventListeners(this);
+        NotificationsManager::getInstance().removeNotification(up);
+    }
 }
 
 void TransportDartTipView::tick() {
