@@ -571,6 +571,50 @@ TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTh
     EXPECT_EQ(wolves, 3);
 }
 
+// The role that walks up past the wolves on the causeway to 金鳞龙王 without stopping to fight them meets them
+// one at a time, as the one who fights its way up does: each that saw it go by came after it, and the king
+// too, so that all four struck it at once. One comes; the others wait at their places while it stands.
+TEST_F(VeteranWorld, WhoWalksPastTheGoldenPoolsWolvesMeetsThemOneAtATime) {
+    constexpr TilePoint kUpThePath{16, 21};
+    constexpr TilePoint kPastTheKing{18, 5};
+    for (int id = 10001; id <= 10009; ++id) {
+        standin::acceptQuest(role, id);
+        standin::meetQuestTargets(role, id);
+        standin::handInQuest(role, id);
+    }
+    role.record.j_level = 65;
+    enterWorld();
+    advance(3000);
+    standin::moveToScene(role, kGoldenPool, kUpThePath);
+    ASSERT_TRUE(advanceUntil(
+        [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
+        60'000));
+    advance(1500);
+    int most = 0;
+    for (int waited = 0; waited <= 20'000; waited += 100) {
+        // On and on up the causeway, a tap further wherever a blow stopped the walk.
+        if (waited % 1000 == 0 && !scene().role()->isMoving()) {
+            scene().roleMove(TileUtil::centreOf(kPastTheKing));
+        }
+        advance(100);
+        role.record.e_hp = role.record.f_hp_lim;
+        int count = 0;
+        std::string coming;
+        for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+            if (mob.foeId == role.id() && mob.record.d_hp > 0) {
+                ++count;
+                coming += fmt::format(" {} at ({}, {})", mob.kind->record.i_name, mob.tile().x, mob.tile().y);
+            }
+        }
+        most = std::max(most, count);
+        if (count > 1) {
+            ADD_FAILURE() << waited << " ms on, " << count << " come at once:" << coming;
+            break;
+        }
+    }
+    EXPECT_GE(most, 1) << "none of the herd came";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenPoolHerd,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
                          [](const testing::TestParamInfo<WindowSize>& size) {

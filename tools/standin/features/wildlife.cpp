@@ -31,7 +31,15 @@ void walk(GameServer& server, const Zone& zone, Mob& mob, TilePoint goal, int sp
     }
 }
 
-Role* foeOf(const Mob& mob, const std::vector<Role*>& roles) {
+/// Whether another monster of the zone that still stands fights the role.
+bool isFoughtByAnother(const Zone& zone, const Mob& mob, const Role& role) {
+    return std::ranges::any_of(zone.mobs, [&](const auto& entry) {
+        const Mob& other = entry.second;
+        return other.id() != mob.id() && other.foeId == role.id() && other.record.d_hp > 0;
+    });
+}
+
+Role* foeOf(const Zone& zone, const Mob& mob, const std::vector<Role*>& roles) {
     Role* noticed = nullptr;
     for (Role* role : roles) {
         if (isDead(*role) || tilesBetween(tileOf(*role), mob.spawn->centre) > kLeash) {
@@ -39,6 +47,9 @@ Role* foeOf(const Mob& mob, const std::vector<Role*>& roles) {
         }
         if (role->id() == mob.foeId) {
             return role;
+        }
+        if (zone.plan.monstersTakeTurns && isFoughtByAnother(zone, mob, *role)) {
+            continue;
         }
         if (mob.kind->sight > 0 && tilesBetween(tileOf(*role), mob.tile()) <= mob.kind->sight) {
             noticed = role;
@@ -181,7 +192,7 @@ void moveMonsters(GameServer& server, Zone& zone) {
             }
             continue;
         }
-        Role* foe = foeOf(mob, roles);
+        Role* foe = foeOf(zone, mob, roles);
         mob.foeId = foe != nullptr ? foe->id() : 0;
         if (foe != nullptr) {
             hunt(server, zone, mob, *foe);

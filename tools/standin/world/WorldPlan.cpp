@@ -39,7 +39,8 @@ ScenePlan sceneOf(const Xml& element) {
                     .dungeonOf = element.attrInt("dungeonOf"),
                     .entriesADay = element.attrInt("entriesADay"),
                     .level = element.attrInt("level"),
-                    .botStroll = element.attrInt("botStroll", 4)};
+                    .botStroll = element.attrInt("botStroll", 4),
+                    .monstersTakeTurns = element.attrBool("monstersTakeTurns", false)};
     for (const Xml& beside : element.children("comeInBeside")) {
         scene.besideTheArrival.push_back(tileOf(beside));
     }

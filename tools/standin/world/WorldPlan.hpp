@@ -68,6 +68,9 @@ struct ScenePlan {
     std::vector<SCMD12003> bots{};
     /// How many tiles about the place it began a bot of the scene strolls.
     int botStroll = 4;
+    /// Whether its monsters come for a role one at a time: one that sees a role whom another of them already
+    /// fights waits at its place, unless the role strikes it.
+    bool monstersTakeTurns = false;
     /// Where those who come to the arrival while another stands there are set down, in turn, before the
     /// places beside it that every scene offers: for a scene whose NPC by the arrival must stay in sight of
     /// those who come in after the first.
