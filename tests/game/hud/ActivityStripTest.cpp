@@ -247,7 +247,8 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
             places.emplace_back(icon, icon->getTipDisplayObject()->stageBounds().center());
         }
         make();
-        advanceFrames(1);
+        // The icons that moved are on their new places once they have slid there.
+        advance(400);
         std::optional<std::pair<Point, const DisplayObject*>> aimed;
         for (const auto& [left, place] : places) {
             const bool gone = !left->isOnStage();
@@ -271,7 +272,7 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
         ASSERT_TRUE(aimed) << "no icon took the place as meant";
         const auto [place, by] = *aimed;
         const int before = taps[by];
-        advance(550);
+        advance(400);
         player.tap(place);
         EXPECT_EQ(taps[by], before) << "the icon that took the place took the tap";
         // Once seen, the icon takes its taps where it now stands.
@@ -409,6 +410,62 @@ TEST_F(ActivityStrip, AnIconThatComesMovesNoOtherAndOneThatGoesLeavesNoHole) {
     screen.shot("hud-activities-closed-up");
 }
 
+// Where an icon of the first line goes while the player watches, the first of the line below goes up to the
+// first line's free place: it slides there from where it stood, so that the eye can follow it, rather than
+// leaving its line in one frame, as 婚宴 did as 温泉's icon went in the wedding hall.
+TEST_F(ActivityStrip, AnIconThatGoesUpALineSlidesThereFromWhereItStood) {
+    advance(5000);
+    std::vector<Ref<ActivityIconButton>> icons;
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8, 10}) {
+        icons.push_back(show(type));
+        icons.back()->restartByNewTime(600);
+    }
+    advance(2100);
+    const double firstLine = icons.front()->stageBounds().y;
+    const auto onTheFirstLine = [&](const Ref<ActivityIconButton>& icon) {
+        return std::abs(icon->stageBounds().y - firstLine) < 1;
+    };
+    const auto gone = std::ranges::find_if(icons, onTheFirstLine);
+    ASSERT_NE(gone, icons.end());
+    ASSERT_FALSE(std::ranges::all_of(icons, onTheFirstLine)) << "all on one line";
+    const Ref<ActivityIconButton> leaving = *gone;
+    icons.erase(gone);
+    std::map<const DisplayObject*, std::vector<Point>> paths;
+    for (const auto& icon : icons) {
+        paths[icon.get()].push_back(icon->localToGlobal({}));
+    }
+    ActivityController::getInstance().removeActivityIcon(leaving);
+    for (int frame = 0; frame < 40; ++frame) {
+        advanceFrames(1);
+        for (const auto& icon : icons) {
+            paths[icon.get()].push_back(icon->localToGlobal({}));
+        }
+        if (frame == 3) {
+            screen.shot("hud-strip-going-up-a-line");
+        }
+    }
+    int upALine = 0;
+    for (const auto& icon : icons) {
+        const std::vector<Point>& path = paths[icon.get()];
+        const Point from = path.front();
+        const Point to = path.back();
+        const double distance = (to - from).length();
+        if (distance < 1) {
+            continue;
+        }
+        upALine += to.y < from.y - 1 ? 1 : 0;
+        SCOPED_TRACE(describe(*icon));
+        // No frame takes it more than half the way, and it goes straight on, to rest where the layout puts it.
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            EXPECT_LE((path[i] - path[i - 1]).length(), distance / 2)
+                << fmt::format("from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in frame {}", path[i - 1].x,
+                               path[i - 1].y, path[i].x, path[i].y, i);
+            EXPECT_LE((to - path[i]).length(), (to - path[i - 1]).length() + 0.5) << "frame " << i;
+        }
+    }
+    EXPECT_GE(upALine, 1) << "none went up a line";
+}
+
 // As a scene comes in, its icons arrive one after another and the strip is laid out afresh for each, so that
 // an icon may leave its place just as the player taps it, uncovering the world beneath. The tap was meant for
 // the icon: it reaches nobody in the world there, such as a passer-by, until the player has seen the move.
@@ -523,8 +580,8 @@ TEST_F(ActivityStrip, AnIconTappedJustAfterAWindowOverPartOfTheStripClosesOpens)
     for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8, 10}) {
         counted(show(type))->restartByNewTime(600);
     }
-    // Their times show, and the solo story's button comes a moment after entry.
-    advance(2000);
+    // Their times show, and the solo story's button comes a moment after entry; the others go aside for it.
+    advance(2500);
     ASSERT_GT(icons.back()->stageBounds().y, icons.front()->stageBounds().bottom()) << "all on one line";
     std::vector<Rect> seen;
     for (const auto& icon : icons) {

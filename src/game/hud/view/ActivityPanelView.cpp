@@ -5,6 +5,7 @@
 #include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
+#include "display/Tween.hpp"
 #include "display/drawnInFrontOf.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
@@ -39,6 +40,8 @@ namespace {
 /// How long after the screen shows an icon gone, or moved along, a press onto its old place was still meant
 /// for it: a finger already on its way there takes about this long to see the new order and turn.
 constexpr std::int64_t kSeeTheMoveMilliseconds = 1000;
+/// How long an icon that the strip moves while the player watches takes to its new place.
+constexpr double kSlideSeconds = 0.35;
 
 // Lengths of the HUD's design, scaled to the screen as the HUD is.
 /// The strip's band: right of the role's portrait, its bars and its power, and left of the minimap and its
@@ -354,6 +357,7 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
                 shownPlaces_, [&icon](const auto& shown) { return shown.first.lock().get() == icon.get(); });
             guardOnceSeen(icon, seen != shownPlaces_.end() ? seen->second : icon->stageBounds());
         }
+        Tween::killTweensOf(icon);
         icon->removeFromParent();
         if (button) {
             button->dispose();
@@ -786,6 +790,14 @@ void ActivityPanelView::arrange() {
         laidOutFootprints_.push_back(item.footprint);
     }
     std::ranges::sort(all, {}, &Item::order);
+    // Icons still on their way from the last layout go straight to this one's places, from where they
+    // stand now.
+    for (const Slide& slide : slides_) {
+        if (const Ref<DisplayObject> icon = slide.icon.lock()) {
+            Tween::killTweensOf(icon);
+        }
+    }
+    slides_.clear();
     for (const Item& item : all) {
         if (!item.icon) {
             continue;
@@ -810,6 +822,61 @@ void ActivityPanelView::arrange() {
     fadeIconsUnderTheFrame();
     keepTheRoleClear();
     guardMovedIcons();
+    slideFromWhereSeen();
+}
+
+void ActivityPanelView::slideFromWhereSeen() {
+    // Where a layout moved icons that the player saw, each goes there from where it stood, the icons coming
+    // to rest together: an icon that goes up a line as another leaves the line above is seen to go there.
+    // Everything else already counts them where they come to rest.
+    for (const auto& [link, origin] : shownOrigins_) {
+        const Ref<DisplayObject> icon = link.lock();
+        if (!icon || !icon->isShown() || !inARow(*icon)) {
+            continue;
+        }
+        const auto seen = std::ranges::find_if(
+            shownPlaces_, [&icon](const auto& shown) { return shown.first.lock().get() == icon.get(); });
+        if (seen == shownPlaces_.end() || !isInSight(seen->second)) {
+            continue;
+        }
+        const Point from = icon->parent()->globalToLocal(origin);
+        const Point rest{icon->x(), icon->y()};
+        if (std::abs(from.x - rest.x) < 1 && std::abs(from.y - rest.y) < 1) {
+            continue;
+        }
+        slides_.push_back({.icon = icon, .rest = rest});
+        Tween::from(icon, kSlideSeconds,
+                    {.x = from.x,
+                     .y = from.y,
+                     .ease = Ease::quadOut,
+                     .onComplete = {this, &ActivityPanelView::onSlid}});
+    }
+}
+
+void ActivityPanelView::onSlid() {
+    std::erase_if(slides_, [](const Slide& slide) {
+        const Ref<DisplayObject> icon = slide.icon.lock();
+        return !icon || !Tween::isTweening(icon);
+    });
+}
+
+Point ActivityPanelView::toRest(const DisplayObject& icon) const {
+    const auto slide = std::ranges::find_if(
+        slides_, [&icon](const Slide& each) { return each.icon.lock().get() == &icon; });
+    if (slide == slides_.end()) {
+        return {};
+    }
+    return {slide->rest.x - icon.x(), slide->rest.y - icon.y()};
+}
+
+Rect ActivityPanelView::drawnAtRest(const DisplayObject& icon) const {
+    Rect extent = drawnExtent(icon);
+    if (!extent.isEmpty()) {
+        const Point away = toRest(icon);
+        extent.x += away.x;
+        extent.y += away.y;
+    }
+    return extent;
 }
 
 void ActivityPanelView::noteShownPlaces() {
@@ -821,6 +888,7 @@ void ActivityPanelView::noteShownPlaces() {
     }
     shownPlacesFrame_ = frame;
     shownPlaces_.clear();
+    shownOrigins_.clear();
     if (!isShown()) {
         return;
     }
@@ -828,6 +896,7 @@ void ActivityPanelView::noteShownPlaces() {
         const Ref<DisplayObject> icon = link.lock();
         if (icon && icon->isShown() && inARow(*icon)) {
             shownPlaces_.emplace_back(icon, icon->stageBounds());
+            shownOrigins_.emplace_back(icon, icon->localToGlobal({}));
         }
     }
 }
@@ -957,7 +1026,7 @@ void ActivityPanelView::keepTheRoleClear() const {
         if (!visible() || !item.icon->visible() || !item.icon->parent()) {
             continue;
         }
-        const Rect local = drawnExtent(*item.icon);
+        const Rect local = drawnAtRest(*item.icon);
         if (local.isEmpty()) {
             continue;
         }
@@ -1076,8 +1145,8 @@ bool ActivityPanelView::meets(const Rect& area) const {
     if (!visible() || !isOnStage()) {
         return false;
     }
-    return std::ranges::any_of(items(), [&area](const Item& item) {
-        const Rect local = drawnExtent(*item.icon);
+    return std::ranges::any_of(items(), [this, &area](const Item& item) {
+        const Rect local = drawnAtRest(*item.icon);
         const DisplayObjectContainer& row = *item.icon->parent();
         const Point corner = row.localToGlobal({local.x, local.y});
         return Rect{corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()}.intersects(
@@ -1091,7 +1160,7 @@ std::optional<double> ActivityPanelView::bottomOfIconsMeeting(const Rect& area) 
     }
     std::optional<double> bottom;
     for (const Item& item : items()) {
-        const Rect local = drawnExtent(*item.icon);
+        const Rect local = drawnAtRest(*item.icon);
         const DisplayObjectContainer& row = *item.icon->parent();
         const Point corner = row.localToGlobal({local.x, local.y});
         const Rect drawn{corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()};
@@ -1114,7 +1183,7 @@ double ActivityPanelView::bandBottom() const {
         if (!item.icon->visible() || !item.icon->parent()) {
             continue;
         }
-        const Rect local = drawnExtent(*item.icon);
+        const Rect local = drawnAtRest(*item.icon);
         const DisplayObjectContainer& row = *item.icon->parent();
         const Point corner = row.localToGlobal({local.x, local.y});
         if (!local.isEmpty() && corner.x < column) {
@@ -1218,14 +1287,22 @@ void ActivityPanelView::fadeIconsUnderTheFrame() {
     addInkedPieces(chosen->skin(), frameInk);
     for (const Item& item : items()) {
         const Ref<DisplayObjectContainer> row = item.icon->parent();
-        const Rect art = row != nullptr ? artExtent(*item.icon) : Rect{};
+        Rect art = row != nullptr ? artExtent(*item.icon) : Rect{};
         if (art.isEmpty()) {
             continue;
         }
+        // An icon on its way counts where it comes to rest.
+        const Point away = toRest(*item.icon);
+        art.x += away.x;
+        art.y += away.y;
         // An icon beside the frame whose picture, caption or time its edge would cut goes whole, as the
         // first character of 找回经验's caption under the frame's right end.
         std::vector<Rect> iconInk;
         addInkedPieces(*item.icon, iconInk);
+        for (Rect& piece : iconInk) {
+            piece.x += away.x * row->scaleX();
+            piece.y += away.y * row->scaleY();
+        }
         const bool cut = std::ranges::any_of(iconInk, [&frameInk](const Rect& piece) {
             return std::ranges::any_of(frameInk,
                                        [&piece](const Rect& drawn) { return drawn.intersects(piece); });

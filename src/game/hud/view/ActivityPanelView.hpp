@@ -155,7 +155,23 @@ private:
     std::vector<Weak<DisplayObject>> laidOut_;
     /// Where they stood when a frame last showed them, and which frame that was.
     std::vector<std::pair<Weak<DisplayObject>, Rect>> shownPlaces_;
+    /// And where their origins stood then, in stage coordinates, which the icons that moved slide from.
+    std::vector<std::pair<Weak<DisplayObject>, Point>> shownOrigins_;
     std::optional<std::uint64_t> shownPlacesFrame_;
+    /// The icons on their way to the places of the last layout, with where each comes to rest in its row.
+    struct Slide {
+        Weak<DisplayObject> icon;
+        Point rest;
+    };
+    std::vector<Slide> slides_;
+    /// Takes the icons that a layout moved while the player saw them from where they stood to their new
+    /// places, so that the eye can follow each, one that goes up a line too.
+    void slideFromWhereSeen();
+    void onSlid();
+    /// How far an icon on its way still is from its place, in its row's coordinates; nothing once there.
+    Point toRest(const DisplayObject& icon) const;
+    /// What an icon draws, or its picture, in its row's coordinates, where it comes to rest.
+    Rect drawnAtRest(const DisplayObject& icon) const;
     /// The icons that moved or went where the player could not see them, with where the player last saw each.
     struct Unseen {
         Ref<DisplayObject> icon;
