@@ -1264,7 +1264,6 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
     screen.shot("championship-standin-own-match-decided");
 }
 
-
 // A player who quits in the rest area and starts the client again comes back at home, where the role stood
 // before it went in, and is asked to go in again; in the rest area it finds its match as it left it and is
 // taken into its court as the next bout begins.

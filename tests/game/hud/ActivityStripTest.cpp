@@ -455,7 +455,8 @@ TEST_F(ActivityStrip, AnIconThatGoesUpALineSlidesThereFromWhereItStood) {
         }
         upALine += to.y < from.y - 1 ? 1 : 0;
         SCOPED_TRACE(describe(*icon));
-        // No frame takes it more than half the way, and it goes straight on, to rest where the layout puts it.
+        // No frame takes it more than half the way, and it goes straight on, to rest where the layout puts
+        // it.
         for (std::size_t i = 1; i < path.size(); ++i) {
             EXPECT_LE((path[i] - path[i - 1]).length(), distance / 2)
                 << fmt::format("from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in frame {}", path[i - 1].x,

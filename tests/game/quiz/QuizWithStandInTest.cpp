@@ -232,8 +232,8 @@ TEST_F(QuizAwayOnTheEventServer, TheIconOfARoleAwayHearsThatTheSignUpIsOver) {
     ASSERT_TRUE(screen.shows("是否参加答题活动？"));
     player.tapText("否");
     bus().dispatchEvent(EventName::ENTER_SERGYMKSINGLE);
-    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRestArea; },
-                             20'000));
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRestArea; }, 20'000));
     settle();
     EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
     advance(120'000);

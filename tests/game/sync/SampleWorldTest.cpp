@@ -571,9 +571,9 @@ TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTh
     EXPECT_EQ(wolves, 3);
 }
 
-// The role that walks up past the wolves on the causeway to 金鳞龙王 without stopping to fight them meets them
-// one at a time, as the one who fights its way up does: each that saw it go by came after it, and the king
-// too, so that all four struck it at once. One comes; the others wait at their places while it stands.
+// The role that walks up past the wolves on the causeway to 金鳞龙王 without stopping to fight them meets
+// them one at a time, as the one who fights its way up does: each that saw it go by came after it, and the
+// king too, so that all four struck it at once. One comes; the others wait at their places while it stands.
 TEST_F(VeteranWorld, WhoWalksPastTheGoldenPoolsWolvesMeetsThemOneAtATime) {
     constexpr TilePoint kUpThePath{16, 21};
     constexpr TilePoint kPastTheKing{18, 5};

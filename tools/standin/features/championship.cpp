@@ -1112,7 +1112,8 @@ std::vector<SCMDPlayerSingleSer> bracketOf(GameServer& server, int bracketClass,
             const int stage = stageNow(server, Seat{bracketClass, zone, seed}, at);
             // Marked promoted: a player who has won its way on and is not knocked out, whose whole path
             // shines.
-            const bool promoted = stage > kLastThirtyTwo && (stage >= kLastThirtyTwo + fought || stage > kFinal);
+            const bool promoted =
+                stage > kLastThirtyTwo && (stage >= kLastThirtyTwo + fought || stage > kFinal);
             rows.push_back({.a_id = holder.id,
                             .b_name = holder.name,
                             .c_level = static_cast<std::int16_t>(holder.level),

@@ -861,8 +861,8 @@ void ActivityPanelView::onSlid() {
 }
 
 Point ActivityPanelView::toRest(const DisplayObject& icon) const {
-    const auto slide = std::ranges::find_if(
-        slides_, [&icon](const Slide& each) { return each.icon.lock().get() == &icon; });
+    const auto slide =
+        std::ranges::find_if(slides_, [&icon](const Slide& each) { return each.icon.lock().get() == &icon; });
     if (slide == slides_.end()) {
         return {};
     }

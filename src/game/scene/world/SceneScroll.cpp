@@ -343,7 +343,8 @@ std::optional<Point> SceneScroll::placeForTheFought(Point goal) {
     // The place found holds while the two names leave no more under the HUD there than when it was found,
     // and the figures no more than a stride's worth: the figures move with each blow and each step of the
     // foe who comes up, and the screen stays.
-    if (fought_ && fought_->who == fought.get() && namesLostAt(fought_->focus) <= fought_->namesLost + kSliver &&
+    if (fought_ && fought_->who == fought.get() &&
+        namesLostAt(fought_->focus) <= fought_->namesLost + kSliver &&
         placeAt(fought_->focus).lost <= fought_->lost + kStrideUnderTheHud) {
         return fought_->focus;
     }

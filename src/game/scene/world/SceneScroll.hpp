@@ -143,7 +143,8 @@ private:
     std::optional<Cleared> cleared_;
     /// The place found for the monster fought, held while he and the role leave no more under the HUD there
     /// than they did when it was found but for a stride's worth, and their names no more: their figures move
-    /// with each blow and each step, and the screen stays. It holds as well while the foe felled there falls and fades.
+    /// with each blow and each step, and the screen stays. It holds as well while the foe felled there falls
+    /// and fades.
     struct Fought {
         const LiveThing* who = nullptr;
         Weak<LiveThing> foe;
