@@ -5,6 +5,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/world/World.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace korivan::standin {
