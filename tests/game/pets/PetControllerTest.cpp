@@ -223,6 +223,8 @@ TEST_F(PetControllerTest, AFightingPetsPanelKeepsTheFirstLineOfActivityIconsClea
     ASSERT_TRUE(screen.has("petInfoPanel"));
     EXPECT_FALSE(overlaps());
     raise(EventName::PET_LEFT_STATE_BAR, PetFightState{.isFight = 0, .petId = 1});
+    // Back up to the first line, where it slides in a third of a second.
+    advance(400);
     EXPECT_EQ(icon->getBounds(*icon->stage()).y, firstLine);
 }
 
