@@ -155,6 +155,8 @@ TEST_F(SampleWorld, NoPortalLiesWhereARoleHuntsTheMonstersOfASpawn) {
     }
 }
 
+constexpr int kGoldenPool = 950;
+
 // Where the camera stops at a map's edge, what stands near that edge comes down the screen's side, under the
 // presents, the quest tracker and the bars. Whichever way a veteran comes to an NPC and talks to him, he, his
 // name and the role with its own stay clear of the HUD, on each kind of screen: from where the role arrives,
@@ -162,6 +164,27 @@ TEST_F(SampleWorld, NoPortalLiesWhereARoleHuntsTheMonstersOfASpawn) {
 // next door, which comes in at the edge. What an NPC says comes and goes, and is not counted.
 class VeteranWorld : public BeforeStandIn {
 protected:
+    /// A role of 65 that has done the story up to 金鳞池 comes into it at `at`; false if the scene never
+    /// showed.
+    [[nodiscard]] bool comeIntoTheGoldenPoolAt(TilePoint at) {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 65;
+        enterWorld();
+        advance(3000);
+        standin::moveToScene(role, kGoldenPool, at);
+        if (!advanceUntil(
+                [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
+                60'000)) {
+            return false;
+        }
+        advance(1500);
+        return true;
+    }
+
     enum class Road { kFromTheArrival, kFromTheEast, kFromNextDoor };
 
     struct Talk {
@@ -292,7 +315,6 @@ TEST_F(VeteranWorld, EveryNpcAndTheRoleTalkingToHimStandClearOfTheHud) {
     }
 }
 
-constexpr int kGoldenPool = 950;
 constexpr int kPoolWolf = 95001;
 
 std::vector<Ref<Monster>> poolWolves() {
@@ -512,19 +534,7 @@ TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTh
     // Below the wolves, out of their sight, as one comes up the path.
     constexpr TilePoint kUpThePath{16, 21};
     deviceWindow.resize(GetParam());
-    for (int id = 10001; id <= 10009; ++id) {
-        standin::acceptQuest(role, id);
-        standin::meetQuestTargets(role, id);
-        standin::handInQuest(role, id);
-    }
-    role.record.j_level = 65;
-    enterWorld();
-    advance(3000);
-    standin::moveToScene(role, kGoldenPool, kUpThePath);
-    ASSERT_TRUE(advanceUntil(
-        [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
-        60'000));
-    advance(1500);
+    ASSERT_TRUE(comeIntoTheGoldenPoolAt(kUpThePath));
     const std::string size = std::to_string(GetParam().width);
     int wolves = 0;
     for (const standin::Mob* foe = nextFoe(role); foe != nullptr && !HasFailure(); foe = nextFoe(role)) {
@@ -577,19 +587,7 @@ TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTh
 TEST_F(VeteranWorld, WhoWalksPastTheGoldenPoolsWolvesMeetsThemOneAtATime) {
     constexpr TilePoint kUpThePath{16, 21};
     constexpr TilePoint kPastTheKing{18, 5};
-    for (int id = 10001; id <= 10009; ++id) {
-        standin::acceptQuest(role, id);
-        standin::meetQuestTargets(role, id);
-        standin::handInQuest(role, id);
-    }
-    role.record.j_level = 65;
-    enterWorld();
-    advance(3000);
-    standin::moveToScene(role, kGoldenPool, kUpThePath);
-    ASSERT_TRUE(advanceUntil(
-        [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
-        60'000));
-    advance(1500);
+    ASSERT_TRUE(comeIntoTheGoldenPoolAt(kUpThePath));
     int most = 0;
     for (int waited = 0; waited <= 20'000; waited += 100) {
         // On and on up the causeway, a tap further wherever a blow stopped the walk.
