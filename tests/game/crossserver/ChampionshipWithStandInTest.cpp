@@ -1245,6 +1245,11 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
         EXPECT_NE(sentence.find(told), std::string::npos) << sentence;
         EXPECT_NE(sentence.find(score), std::string::npos) << sentence;
         EXPECT_EQ(veteran.record.e_hp > 0, bout == 3) << "the one who loses the bout is down";
+        const auto bouts = standInAnswer<SCMD45119>(
+            *this, 45119, CCMD45119{.a_screen = 3, .b_id1 = veteran.id(), .c_id2 = 1015});
+        ASSERT_TRUE(bouts);
+        EXPECT_EQ(bouts->k_battlefieldList.size(), static_cast<std::size_t>(bout))
+            << "the match's record holds the bouts fought so far";
         screen.shot(fmt::format("championship-standin-own-bout-{}", bout));
         player.tap("macthOverView/backBtn");
         ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
@@ -1262,6 +1267,23 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
     EXPECT_TRUE(screen.has("serGymkSingleView/watch300"));
     EXPECT_EQ(screen.textOf("serGymkSingleView/seat14/name"), veteran.name());
     screen.shot("championship-standin-own-match-decided");
+
+    // Its record and the own 战绩 hold the match fought today, and the role's place in the 16.
+    player.tap("serGymkSingleView/history303");
+    settle();
+    ASSERT_TRUE(screen.has("battleFieldView"));
+    EXPECT_EQ(std::pair(screen.textOf("battleFieldView/score1"), screen.textOf("battleFieldView/score2")),
+              std::pair(std::string{"2"}, std::string{"1"}));
+    EXPECT_EQ(screen.textOf("battleFieldView/winner2"), "天罡选手15");
+    screen.shot("championship-standin-own-match-history");
+    player.tap("battleFieldView/closeHistory");
+    settle();
+    player.tap("serGymkSingleView/index5");
+    settle();
+    ASSERT_TRUE(screen.has("myScoreView"));
+    EXPECT_EQ(screen.textOf("myScoreView/myScoreStatus"), "您已进入淘汰赛16强");
+    EXPECT_EQ(screen.within("myScoreView/myScoreList").texts(), kLastThirtyTwoWon);
+    screen.shot("championship-standin-own-match-record");
 }
 
 // A player who quits in the rest area and starts the client again comes back at home, where the role stood

@@ -849,6 +849,13 @@ int standingIn(const Seat& seat, int fought) {
     return stage == kFinal ? kRunnerUp : kKnockedOut;
 }
 
+bool isDecidedEarly(GameServer& server, const Seat& seat, const Moment& at);
+
+/// How many rounds are over for a seat: those over by the clock, and the day's too once its match is decided.
+int roundsOverFor(GameServer& server, const Seat& seat, const Moment& at) {
+    return roundsFought(at) + (isDecidedEarly(server, seat, at) ? 1 : 0);
+}
+
 /// The own standing (45107) in the edition that the record is of: the one that a sign-up now is for, or,
 /// over the Sunday after its final, the week's own. Signed up until the selection is over, and out from then
 /// on unless the role won a seat of the 32 in it; from its seat on, as far as the bracket has taken it.
@@ -863,7 +870,7 @@ int standingOf(Role& role, const Moment& at) {
         return kNotSignedUp;
     }
     if (const std::optional<Seat> seat = seatOf(bracket, at.week, role.id())) {
-        return standingIn(*seat, roundsFought(at));
+        return standingIn(*seat, roundsOverFor(role.server, *seat, at));
     }
     return drawn(at) ? kKnockedOut : kSignedUp;
 }
@@ -878,7 +885,7 @@ int timeOfRound(int week, int round) {
 }
 
 /// The own record (45107): the standing and, for a role that holds a seat of the week's 32, each match of
-/// its that is over, the opponent's name and the bouts that each took.
+/// its that is over or decided, the opponent's name and the bouts that each took.
 void showRecord(Request& request) {
     Role& role = request.role;
     const Moment now = momentOf(request.server);
@@ -888,7 +895,7 @@ void showRecord(Request& request) {
     const bool ofTheWeek =
         editionWeekOf(now) == now.week || !role.state<Championship>().entries.contains(editionWeekOf(now));
     if (seat && ofTheWeek && drawn(now)) {
-        const int fought = roundsFought(now);
+        const int fought = roundsOverFor(request.server, *seat, now);
         const int reached = std::min(stageOf(seat->zone, seat->seed, fought), kFinal);
         for (int round = kLastThirtyTwo; round <= reached && round < kLastThirtyTwo + fought; ++round) {
             const std::optional<Seat> other = opponentIn(*seat, round, round - kLastThirtyTwo);
@@ -1087,8 +1094,6 @@ int editionOf(Bracket& bracket, const Moment& at) {
     return kEdition + at.week - *bracket.firstWeek;
 }
 
-bool isDecidedEarly(GameServer& server, const Seat& seat, const Moment& at);
-
 /// How far a seat has come now: as the rounds over have taken it, and one round further for the winner of
 /// a match of the day's round that is decided already.
 int stageNow(GameServer& server, const Seat& seat, const Moment& at) {
@@ -1284,6 +1289,11 @@ void bet(Request& request, const CCMD45110& stake) {
     bracket.bettors.push_back(request.role.id());
 }
 
+/// A knock-out match is three bouts, at 16:00, 16:05 and 16:10 of its round's day; the one who goes on in the
+/// bracket takes the first and the third.
+constexpr int kBoutsAMatch = 3;
+int boutsPlayed(GameServer& server, const Seat& seat, const Moment& at);
+
 /// A match's two players as the bracket shows them, the zone is the server, the seed the career and sex; and
 /// its bouts once they are fought.
 void history(Request& request, const CCMD45119& match) {
@@ -1301,18 +1311,21 @@ void history(Request& request, const CCMD45119& match) {
                     .h_ser2 = static_cast<std::int16_t>(second.server),
                     .i_career2 = static_cast<std::int16_t>(second.career),
                     .j_sex2 = static_cast<std::int8_t>(second.sex)};
-    // The bouts are known once the match's round is over: best of three, the winner taking the first and the
-    // last.
+    // Best of three, the winner taking the first and the last: all three once the match's round is over,
+    // and in the day's round those fought so far.
     const int round = match.a_screen;
     const std::optional<Seat> seat = seatOf(bracket, now.week, match.b_id1);
-    if (seat && match.c_id2 != 0 && round >= kLastThirtyTwo && round <= kFinal &&
-        kLastThirtyTwo + roundsFought(now) > round && drawn(now)) {
+    if (seat && match.c_id2 != 0 && round >= kLastThirtyTwo && round <= kFinal && drawn(now)) {
+        const bool over = kLastThirtyTwo + roundsFought(now) > round;
+        const bool today = roundIsOn(now) && round == now.day + 1;
+        const int played = over ? kBoutsAMatch : today ? boutsPlayed(request.server, *seat, now) : 0;
         const bool firstWins = winsRound(seat->zone, seat->seed, round);
         const std::string& winner = firstWins ? reply.a_name1 : reply.f_name2;
         const std::string& loser = firstWins ? reply.f_name2 : reply.a_name1;
-        reply.k_battlefieldList = {{.a_turn = 1, .b_winName = winner},
-                                   {.a_turn = 2, .b_winName = loser},
-                                   {.a_turn = 3, .b_winName = winner}};
+        for (int turn = 1; turn <= played; ++turn) {
+            reply.k_battlefieldList.push_back(
+                {.a_turn = static_cast<std::int16_t>(turn), .b_winName = turn == 2 ? loser : winner});
+        }
     }
     request.reply(reply);
 }
@@ -1339,9 +1352,6 @@ void pushSpectatorState(Role& role) {
     role.push(45113, SCMD45113{.a_progress = 0, .b_nextTime = static_cast<int>((waits + 999) / 1000)});
 }
 
-/// A knock-out match is three bouts, at 16:00, 16:05 and 16:10 of its round's day; the one who goes on in the
-/// bracket takes the first and the third.
-constexpr int kBoutsAMatch = 3;
 /// A bout that began this long before the role came to the rest area is its double's.
 constexpr std::int64_t kJoinsABoutWithin = 30'000;
 
@@ -1462,6 +1472,31 @@ bool isDecidedEarly(GameServer& server, const Seat& seat, const Moment& at) {
         }
     }
     return lastBoutIsOver;
+}
+
+/// How many bouts of the day's match of a seat are over: a role's as it has fought them or its double has,
+/// the others' each half a minute after it began, as `isDecidedEarly` counts them.
+int boutsPlayed(GameServer& server, const Seat& seat, const Moment& at) {
+    const int round = at.day + 1;
+    const int fought = roundsFought(at);
+    const std::optional<Seat> other = opponentIn(seat, round, fought);
+    if (!roundIsOn(at) || stageOf(seat.zone, seat.seed, fought) != round || !other) {
+        return 0;
+    }
+    const Bracket& bracket = server.state<Bracket>();
+    for (const Seat& side : {seat, *other}) {
+        const Seated* held = seatedAt(bracket, at.week, side);
+        Role* const role = held != nullptr ? server.findRole(held->roleId) : nullptr;
+        if (role != nullptr && role->state<Championship>().matchWeek == at.week &&
+            role->state<Championship>().matchRound == round) {
+            return role->state<Championship>().boutsOver;
+        }
+    }
+    int played = 0;
+    while (played < kBoutsAMatch && server.now() >= boutBegins(server, played + 1) + kJoinsABoutWithin) {
+        ++played;
+    }
+    return played;
 }
 
 /// As a bout of its match begins, the role that waits in the rest area is taken into a court of its own.
