@@ -355,10 +355,14 @@ protected:
     HeadlessClient& weddedInTheHall(bool everyActivity, const char* slot = "18:00-18:30   可预约");
     HeadlessClient& aFriendOfHisIsAsked();
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
-    void expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when);
+    /// With `wordsToo`, the ceremony's lines keep off the three, 月老's bubble stands unfaded, and what each
+    /// of the couple says keeps off the other.
+    void expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when,
+                                                bool wordsToo = false);
     /// The groom, where he came into the hall, taps the carpet `rows` rows down and steps there; false where
     /// no tile of that row beside his column is open to a tap or he does not come to it.
     bool stepsDownTheCarpet(int rows);
+    void expectTheCeremonyClearWithTheGroomRowsDown(int rows);
     /// The groom taps 月老, the ceremony's way in, and his talk opens, where he stands or once he has walked
     /// up; he asks to begin, and the two begin from their questions, until the first line's caption has risen
     /// in. The couple and 月老 are looked at under the names given, with the talk open and with his question.
@@ -3778,7 +3782,8 @@ bool WindowPlacement::stepsDownTheCarpet(int rows) {
 
 /// The couple and 月老, their figures and their names, stand on the screen clear of the HUD and unfaded as
 /// each of the two sees them, and 月老's bubble keeps off the couple's names.
-void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when) {
+void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when,
+                                                             bool wordsToo) {
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
         const std::string seer = client == &her ? "her" : "his";
         client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, when, seer));
@@ -3832,6 +3837,21 @@ void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her
                         found.emplace_back("月老's bubble lies over one of the couple's names");
                     }
                 }
+                if (wordsToo && bubble->alpha() < 1) {
+                    found.emplace_back("月老's bubble fades");
+                }
+            }
+            // The ceremony's line runs across none of the three, nor their names.
+            if (const BigMessage* const said = BigMessage::existing();
+                wordsToo && said && !said->drawnArea().isEmpty()) {
+                for (const auto& [who, piece] : pieces) {
+                    const auto* const spouse = dynamic_cast<const korivan::Player*>(piece.get());
+                    const Rect figure =
+                        spouse != nullptr ? spouse->bodyLayer->stageBounds() : piece->stageBounds();
+                    if (piece->isShown() && figure.intersects(said->drawnArea())) {
+                        found.push_back("the ceremony's line runs across " + who);
+                    }
+                }
             }
             // What the groom and the bride say keeps off 月老, his figure and his name.
             for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
@@ -3842,10 +3862,12 @@ void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her
                     if (!bubble->isShown() || !actor->chatLayer->contains(bubble)) {
                         continue;
                     }
+                    // ... and off the other of the two.
+                    const std::string speaker = actor->playerVo->name();
                     for (const auto& [who, piece] : pieces) {
-                        if (who.starts_with("月老") &&
+                        if ((who.starts_with("月老") || (wordsToo && !who.starts_with(speaker))) &&
                             piece->stageBounds().intersects(bubble->stageBounds())) {
-                            found.push_back(actor->playerVo->name() + "'s words lie over " + who);
+                            found.push_back(speaker + "'s words lie over " + who);
                         }
                     }
                 }
@@ -3925,6 +3947,28 @@ TEST_P(WindowPlacement, TheCouplesNamesStayClearOfTheLinesWhereTheGroomStandsFur
         expectTheCoupleAndTheMatchmakerInSight(
             her, fmt::format("wedding-hall-further-down-the-carpet-line-{}", line));
     }
+}
+
+/// The groom steps `rows` down the carpet, then taps 月老 and the two begin: through every line the three and
+/// their names stand clear of the lines and unfaded, 月老's bubble too, and neither spouse's words lie on the
+/// other.
+void WindowPlacement::expectTheCeremonyClearWithTheGroomRowsDown(int rows) {
+    withTheStripOfALogin("19:10");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
+    advance(kSlideMs);
+    ASSERT_TRUE(stepsDownTheCarpet(rows)) << "he steps down";
+    ASSERT_NO_FATAL_FAILURE(beginTheCeremonyAtTheMatchmaker(her));
+    for (int line = 0; line < MarryShow::kLines; ++line) {
+        expectTheCoupleAndTheMatchmakerInSight(
+            her, fmt::format("wedding-hall-{}-rows-down-line-{}", rows, line), true);
+        advance(3000);
+    }
+}
+
+/// On the bride's screen of 800 her name faded under 月老's first two lines with the groom a row down.
+TEST_P(WindowPlacement, TheCeremonyKeepsOffTheCoupleWhereTheGroomStandsARowDown) {
+    expectTheCeremonyClearWithTheGroomRowsDown(1);
 }
 
 TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {

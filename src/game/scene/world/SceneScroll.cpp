@@ -65,6 +65,10 @@ constexpr double kTryStep = 20;
 constexpr double kFineStep = 2;
 /// Between the ceremony's lines at the top and the couple's names.
 constexpr double kBelowTheLines = 6;
+/// The room that what one of the ceremony's three says takes over the head, before it is said: a bubble of
+/// three rows, as the longest of its lines is on every screen, and as wide as a bubble is.
+constexpr double kWordsHigh = 80;
+constexpr double kWordsWide = 187;
 /// How long after the map's stone is asked for the camera waits for the role to be set down beside the NPC.
 constexpr std::int64_t kStoneMilliseconds = 10'000;
 /// Between the icons at the top and the name of the monster that the role fights below them, or the couple's.
@@ -962,6 +966,22 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
     std::optional<Rect> together;
     double feet = -std::numeric_limits<double>::infinity();
     double names = std::numeric_limits<double>::infinity();
+    // Over the heads of the three, the room that what each says takes, on the stage: where it stands while
+    // it is said; and over the matchmaker's, who says all but two of the lines, where his would come while
+    // none is said.
+    std::vector<Rect> words;
+    // Who of them says a line now, one bit each: the place found for one speaker's words holds for no other.
+    unsigned speaking = 0;
+    unsigned speaker = 1;
+    const auto roomForWords = [&words, &speaking, &speaker](const DisplayObject* said, const Rect& head) {
+        if (said != nullptr && said->isOnStage() && !said->stageBounds().isEmpty()) {
+            words.push_back(said->stageBounds());
+            speaking |= speaker;
+        } else if (!head.isEmpty()) {
+            words.push_back(
+                {head.x + head.width / 2 - kWordsWide / 2, head.y - kWordsHigh, kWordsWide, kWordsHigh});
+        }
+    };
     const auto take = [&together](const DisplayObject& actor) {
         if (actor.isOnStage()) {
             const Rect part = actor.stageBounds();
@@ -976,13 +996,27 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
             if (found->second->nameLayer && found->second->nameLayer->isOnStage()) {
                 take(*found->second->nameLayer);
                 names = std::min(names, found->second->nameLayer->stageBounds().y);
+                const Player& spouse = *found->second;
+                const Ref<DisplayObject> said = spouse.chatLayer && spouse.chatLayer->numChildren() > 0
+                                                    ? spouse.chatLayer->getChildAt(0)
+                                                    : nullptr;
+                if (said && said->isShown()) {
+                    roomForWords(said.get(), {});
+                }
             }
         }
+        speaker <<= 1;
     }
     const auto& npcs = parts().actors->npcsByType();
     if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
         matchmaker != npcs.end() && matchmaker->second) {
         take(*matchmaker->second);
+        // One says a line at a time: while the groom or the bride says theirs, the room for the matchmaker's
+        // next counts for nothing.
+        const NPC& him = *matchmaker->second;
+        if (him.bubble() || words.empty()) {
+            roomForWords(him.bubble().get(), him.stageBounds());
+        }
     }
     if (!together) {
         return std::nullopt;
@@ -1009,6 +1043,9 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
     // it is found it holds while it stays clear, as the chat's lines come and go.
     std::vector<Rect> figures;
     std::vector<Rect> nameplates;
+    for (Rect& room : words) {
+        room = room.translated(shift.x, shift.y);
+    }
     const auto piecesOf = [&shift](const DisplayObject& branch, std::vector<Rect>& into) {
         if (branch.isOnStage()) {
             for (const Rect& piece : drawnPieces(branch)) {
@@ -1057,9 +1094,11 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
                                          : Rect{};
     const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};
     // How much of the group the HUD would stand on, or the screen's edge leave out, with the camera at `at`;
-    // then how much of their names the lines would run across.
+    // then how much of their names the lines would run across; then how much of their figures; then how
+    // much of what they say over their heads the lines, the HUD or the screen's edge would: there it fades,
+    // or is cut.
     const auto covered = [&](Point at) {
-        std::pair<double, double> area;
+        Covered area;
         const auto add = [](double& sum, const Rect& one, const Rect& other) {
             const Rect both = one.intersection(other);
             sum += both.width * both.height;
@@ -1072,28 +1111,41 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
                 for (const Rect& each : hud) {
                     add(area.first, there, each);
                 }
-                if (pieces == &nameplates) {
-                    add(area.second, there, lines);
-                }
+                add(pieces == &nameplates ? area.second : area.third, there, lines);
+            }
+        }
+        for (const Rect& room : words) {
+            const Rect there = room.translated(-at.x, -at.y);
+            const Rect shown = there.intersection(screen);
+            area.fourth += there.width * there.height - shown.width * shown.height;
+            add(area.fourth, there, lines);
+            for (const Rect& each : hud) {
+                add(area.fourth, there, each);
             }
         }
         return area;
     };
     if (ceremonyTop_) {
-        if (const std::pair<double, double> now = covered(ceremonyTop_->first);
-            now.first <= 0 && now.second <= ceremonyTop_->second) {
-            return ceremonyTop_->first;
+        // Held while the same speak and nothing grows from how it stands now.
+        if (const Covered now = covered(ceremonyTop_->at);
+            ceremonyTop_->speaking == speaking && now.first <= 0 && now.second <= ceremonyTop_->lines &&
+            now.third <= ceremonyTop_->figures && now.fourth <= ceremonyTop_->words) {
+            ceremonyTop_->lines = now.second;
+            ceremonyTop_->figures = now.third;
+            ceremonyTop_->words = now.fourth;
+            return ceremonyTop_->at;
         }
     }
     // Where nothing was found, nothing is looked for again until the group, the HUD or the middle moves.
     const Point middleOfThem{left, top};
     if (ceremonySought_ && ceremonySought_->middle == middleOfThem && ceremonySought_->figures == figures &&
-        ceremonySought_->names == nameplates && ceremonySought_->hud == hud) {
+        ceremonySought_->names == nameplates && ceremonySought_->words == words &&
+        ceremonySought_->hud == hud) {
         return ceremonySought_->best;
     }
     // The HUD first, then the lines; then the shortest way from the middle of them.
     Point best = middleOfThem;
-    std::pair<double, double> least = covered(best);
+    Covered least = covered(best);
     const auto tryAround = [&](Point around, double reach, double step) {
         std::vector<Point> tries;
         for (double x = -reach; x <= reach; x += step) {
@@ -1108,26 +1160,32 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
         }
         std::ranges::sort(tries, {}, [&](Point at) { return (at - middleOfThem).length(); });
         for (const Point at : tries) {
-            if (const std::pair<double, double> here = covered(at); here < least) {
+            if (const Covered here = covered(at); here < least) {
                 least = here;
                 best = at;
-                if (least.first <= 0 && least.second <= 0) {
+                if (least.isClear()) {
                     return;
                 }
             }
         }
     };
-    const auto isClear = [&least] { return least.first <= 0 && least.second <= 0; };
+    const auto isClear = [&least] { return least.isClear(); };
     if (!isClear()) {
         tryAround(middleOfThem, StageProxy::width() / 3, kTryStep);
     }
     if (!isClear()) {
         tryAround(best, kTryStep, kFineStep);
     }
-    ceremonyTop_ = least.first <= 0 ? std::optional(std::pair(best, least.second)) : std::nullopt;
+    ceremonyTop_ = least.first <= 0 ? std::optional(Held{.at = best,
+                                                         .lines = least.second,
+                                                         .figures = least.third,
+                                                         .words = least.fourth,
+                                                         .speaking = speaking})
+                                    : std::nullopt;
     ceremonySought_ = Sought{.middle = middleOfThem,
                              .figures = std::move(figures),
                              .names = std::move(nameplates),
+                             .words = std::move(words),
                              .hud = std::move(hud),
                              .best = best};
     return best;

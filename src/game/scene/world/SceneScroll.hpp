@@ -172,13 +172,32 @@ private:
     double captionFloor_ = 0;
     double captionTop_ = 0;
     /// Where the camera found the ceremony's group clear of the HUD, with how much of their names the
-    /// ceremony's lines would run across there; it holds while neither grows.
-    std::optional<std::pair<Point, double>> ceremonyTop_;
+    /// ceremony's lines would run across there, of their figures, and of what they say the lines or the HUD
+    /// would, and who was speaking; it holds while the same speak and none of these grows.
+    struct Held {
+        Point at;
+        double lines = 0;
+        double figures = 0;
+        double words = 0;
+        unsigned speaking = 0;
+    };
+    std::optional<Held> ceremonyTop_;
+    /// How much of the ceremony's group the HUD would stand on, of their names the lines would run across, of
+    /// their figures, and of what they say the lines or the HUD would, in that order of weight.
+    struct Covered {
+        double first = 0;
+        double second = 0;
+        double third = 0;
+        double fourth = 0;
+        auto operator<=>(const Covered&) const = default;
+        bool isClear() const { return first <= 0 && second <= 0 && third <= 0 && fourth <= 0; }
+    };
     /// What the camera last looked at for the ceremony's group, and the place it chose.
     struct Sought {
         Point middle;
         std::vector<Rect> figures;
         std::vector<Rect> names;
+        std::vector<Rect> words;
         std::vector<Rect> hud;
         Point best;
     };
