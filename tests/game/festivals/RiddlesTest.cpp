@@ -5,10 +5,13 @@
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "ui/controls/RadioButton.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -214,6 +217,26 @@ TEST_F(RiddlesAtEntry, ARoleStillInTheVillagesOpeningStoryIsNotAsked) {
     enterWorld();
     advance(3000);
     EXPECT_FALSE(screen.shows("第1题：一口咬掉牛尾巴"));
+}
+
+// A newcomer who grows out of the opening story during the session is not stopped by a riddle at the next
+// scene, in the middle of the walk that the guide takes it on: its first riddle comes at its next login.
+TEST_F(RiddlesAtEntry, ARoleThatGrowsOutOfTheOpeningStoryMeetsItsFirstRiddleAtTheNextLogin) {
+    role.record.j_level = 9;
+    enterWorld();
+    advance(3000);
+    standin::growOneLevel(role.record);
+    standin::sendRecord(role);
+    advance(500);
+    constexpr int kRidge = 102;
+    ASSERT_TRUE(standin::moveToScene(role, kRidge));
+    ASSERT_TRUE(advanceUntil([] { return SceneManager::getInstance().currentId == kRidge; }, 5000));
+    advance(3000);
+    EXPECT_FALSE(screen.shows("第1题：一口咬掉牛尾巴")) << "no riddle comes at an arrival in the session";
+    restart();
+    enterWorld();
+    EXPECT_TRUE(advanceUntil([this] { return screen.shows("第1题：一口咬掉牛尾巴"); }, 5000))
+        << "the riddle that is due comes at the next login";
 }
 
 // The riddle comes unasked before the client has read the riddle file, and still shows its text and answers;

@@ -214,14 +214,18 @@ void askRiddle(Request& request) {
 }
 
 /// Once a login, in the riddle hours, the role's first scene brings the riddle that is due, unasked: the
-/// riddles have no other way in. A role still in the village's opening story is left to it.
+/// riddles have no other way in. A role still in the village's opening story at its login is left to it,
+/// and one that grows out of it meanwhile meets its first riddle at its next login, not at a later scene,
+/// where it would stop the walk that the guide takes it on.
 void putRiddleAtEntry(Role& role) {
     RiddleDay& day = riddleDayOf(role);
-    if (day.isPutAtEntry || !role.server.settings.riddles || siteOf(role) == Site::kEvent ||
-        role.level() < kRiddleLevelAtEntry) {
+    if (day.isPutAtEntry || !role.server.settings.riddles || siteOf(role) == Site::kEvent) {
         return;
     }
     day.isPutAtEntry = true;
+    if (role.level() < kRiddleLevelAtEntry) {
+        return;
+    }
     const SCMD30020 riddle = riddleFor(role);
     if (riddle.a_result == 1) {
         role.push(30020, riddle);
