@@ -25,6 +25,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/messages/BigMessage.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 
@@ -141,6 +142,8 @@ void MarryShow::addLayerMode(const Ref<Sprite>& layer) {
 void MarryShow::keepTheHudOff(bool off) {
     // The cover stands for the show with those that make room for it.
     addLayerMode(nullptr);
+    // What comes by itself, as an event's notice, waits until the show is over, and the certificate after it.
+    holdInvitationsAway(this, off);
     ActivityController::coverActivityRows(_mode.get(), off);
     NotificationsManager::getInstance().setRowAsideFor(_mode.get(), off);
     // The heads of the private chats stand beside the row, in the lower middle too.

@@ -6,6 +6,7 @@
 #include "game/guild/events.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/ButtomView.hpp"
+#include "game/leisure/records.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
@@ -192,6 +193,33 @@ TEST_F(CeremonyTest, EscapeStopsAtTheCertificateWhichStaysItsTenSeconds) {
     player.key(KeyCode::ESCAPE);
     advance(300);
     EXPECT_TRUE(screen.shows("继续游戏"));
+}
+
+// The hot spring's notice of 18:00 came over the hall as the ceremony ended and lay where the certificate
+// then showed: what comes by itself waits through the ceremony and the certificate, and comes after them.
+TEST_F(CeremonyTest, AnEventsNoticeWaitsForTheCeremonyAndTheCertificate) {
+    start(kBride + 1);
+    advance(3000 * (MarryShow::kLines - 1));
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 1800});
+    advance(300);
+    EXPECT_FALSE(screen.has("hotspringEnterPage")) << "at the last line";
+    ASSERT_TRUE(advanceUntil([&] { return server.count(48015) > 0; }, 6000));
+    EXPECT_FALSE(screen.has("hotspringEnterPage")) << "as the ceremony ends";
+    server.expect(48015);
+    server.push(48015,
+                SCMD48015{.a_boyName = "云无涯", .b_girlName = "赵灵儿", .c_time = "2024-5-7", .d_num = 7});
+    for (int second = 0; second < MarryBookView::kShownFor / 1000; ++second) {
+        ASSERT_TRUE(screen.has("marryBookView"));
+        EXPECT_FALSE(screen.has("hotspringEnterPage")) << second << " s into the certificate";
+        if (second == 1) {
+            screen.shot("marriage-certificate-with-a-notice-waiting");
+        }
+        advance(1000);
+    }
+    advance(300);
+    EXPECT_FALSE(screen.has("marryBookView"));
+    EXPECT_TRUE(screen.has("hotspringEnterPage")) << "it comes once the two are over";
+    screen.shot("marriage-notice-after-the-certificate");
 }
 
 // A window the couple opens in the certificate's ten seconds, the hall's actions on the way to the chamber or

@@ -7,6 +7,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <utility>
 
@@ -35,6 +36,8 @@ void MarryBookView::setInfo(std::string_view boyName, std::string_view girlName,
 }
 
 void MarryBookView::setIsPop(bool shown) {
+    // While it shows, what comes by itself waits, so as not to stand over it.
+    holdInvitationsAway(this, shown);
     if (!shown) {
         stopKeepingInFront();
         removeFromParent();
