@@ -5430,6 +5430,77 @@ TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHudUnde
     expectThroughTheRidgesPortalsClearOfTheHud();
 }
 
+/// 牧野's gate to 金牛岭, and 牧野守将 beside the road to it, stand clear of the HUD wherever one comes upon
+/// them: back from 金牛岭, where the role comes out by the gate, and set down beside him by the map's
+/// teleport, the bar folded and raised. In the pasture's last open column, where the camera stops at the east
+/// edge, the gate and its name lay under the skill buttons down the right on every screen.
+TEST_P(WindowPlacement, ThePasturesGateToTheGoldenHillsStandsClearOfTheHud) {
+    constexpr int kPasture = 105;
+    constexpr int kGoldenHills = 104;
+    constexpr int kWarden = 20304;
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    const auto comeInto = [&](int to) {
+        CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = to});
+        ASSERT_TRUE(enteredScene(to));
+        advance(3000);
+        closeWhatOpensByItself(*this);
+    };
+    const auto expectClear = [&](const std::string& from) {
+        const Ref<Exit> gate = [&] {
+            for (const Ref<Exit>& exit : screen.findAll<Exit>()) {
+                if (exit->exitVo->id == kGoldenHills) {
+                    return exit;
+                }
+            }
+            return Ref<Exit>();
+        }();
+        ASSERT_TRUE(gate && gate->isOnStage()) << "the gate to 金牛岭 is not in sight " << from;
+        const Ref<NPC> warden = npcOfType(screen, kWarden);
+        std::vector<Ref<DisplayObject>> parts{gate, gate->nameLabel()};
+        if (warden && warden->isOnStage()) {
+            parts.push_back(warden);
+            parts.push_back(warden->nameLabel());
+        }
+        for (const bool raised : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, the bar {}", from, raised ? "raised" : "folded"));
+            if (raised) {
+                player.tap("barHandle");
+                advance(kSlideMs);
+            }
+            look(fmt::format("pasture-gate-to-the-golden-hills-{}{}", from, raised ? "-bar-raised" : ""));
+            for (const Ref<DisplayObject>& part : parts) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
+                for (const Covering& covering : onlinePresentOver(screen, part)) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
+                const Rect box = part->stageBounds();
+                EXPECT_TRUE(box.x >= 0 && box.right() <= StageProxy::width() && box.y >= 0 &&
+                            box.bottom() <= StageProxy::height())
+                    << describe(*part) << " runs off the screen";
+            }
+            if (raised) {
+                player.tap("UI_people");
+                advance(kSlideMs);
+            }
+        }
+    };
+    comeInto(kGoldenHills);
+    comeInto(kPasture);
+    expectClear("back-from-the-golden-hills");
+    // The daily list's teleport to him.
+    role.record.zp1_vipLevel = 1;
+    comeInto(kGoldenHills);
+    raise(EventName::TASK_DAILY_TRANSMIT, DailyTransmit{.type = FindVo::kNpc, .id = kWarden, .moneyType = 3});
+    ASSERT_TRUE(enteredScene(kPasture));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    expectClear("beside-the-warden");
+}
+
 /// The walk to the ridge's boss (每日目标 › BOSS › 前往) ends where the role fights him, and from whichever
 /// side of his lair the role comes, its figure and name stand clear of the HUD, the online present's icon
 /// and its 领取 among them.
