@@ -78,16 +78,19 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
 
 // Below level 20 the server refuses the teleport (等级不足20，您无法传送) after its price was asked and
 // agreed to; the two teleporters outside the city tell the level instead and offer no teleport until then.
+// The story sends a younger role to the city on foot: they tell it the way, lest it think the city closed.
 TEST_F(SampleServicesTest, TheTeleportersTellARoleBelowTwentyItsLevelAndAskTheirPriceFromTwenty) {
     struct Teleporter {
         int scene;
         int npc;
         const char* answer;
         const char* question;
+        const char* onFoot;
     };
     for (const Teleporter& teleporter :
-         {Teleporter{101, kFairy, "前往开天", "您是否花费2000铜钱传送到开天？"},
-          Teleporter{102, kCaveKeeper, "传送主城", "您是否花费2000铜钱传送到主城？"}}) {
+         {Teleporter{101, kFairy, "前往开天", "您是否花费2000铜钱传送到开天？", "出村南口顺着大路便能走到"},
+          Teleporter{102, kCaveKeeper, "传送主城", "您是否花费2000铜钱传送到主城？",
+                     "穿过桃源村便能走回开天城"}}) {
         SCOPED_TRACE(teleporter.answer);
         role.record.j_level = 19;
         standin::moveToScene(role, teleporter.scene);
@@ -95,6 +98,7 @@ TEST_F(SampleServicesTest, TheTeleportersTellARoleBelowTwentyItsLevelAndAskTheir
         const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
         visit(teleporter.npc);
         EXPECT_TRUE(screen.within("dialogView").shows("等级不足20"));
+        EXPECT_TRUE(screen.within("dialogView").shows(teleporter.onFoot));
         EXPECT_FALSE(screen.within("dialogView").shows(teleporter.answer));
 
         role.record.j_level = 20;
