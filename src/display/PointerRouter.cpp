@@ -1,6 +1,7 @@
 #include "display/PointerRouter.hpp"
 
 #include "display/DisplayObjectContainer.hpp"
+#include "display/FocusTakenByPress.hpp"
 #include "display/HitTester.hpp"
 #include "display/Stage.hpp"
 #include "display/drawnInFrontOf.hpp"
@@ -222,7 +223,11 @@ void PointerRouter::press(const Ref<InteractiveObject>& target) {
         focus = focus->parent();
     }
     if (!focus || !focus->leavesFocus()) {
+        const Ref<InteractiveObject> before = stage_.focus();
         stage_.setFocus(focus);
+        FocusTakenByPress::getInstance().field = !focus && before && before->isShown() ? before : nullptr;
+    } else {
+        FocusTakenByPress::getInstance().field = nullptr;
     }
     target->bubbleEvent(MouseEvent::MOUSE_DOWN, eventFor(*target));
 }

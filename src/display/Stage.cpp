@@ -3,6 +3,7 @@
 #include "display/Bitmap.hpp"
 
 #include "display/BitmapData.hpp"
+#include "display/FocusTakenByPress.hpp"
 #include "display/HitTester.hpp"
 #include "display/PointerRouter.hpp"
 #include "display/Sprite.hpp"
@@ -189,6 +190,9 @@ void Stage::setFocus(const Ref<InteractiveObject>& object) {
         return;
     }
     parts_->focus = next;
+    if (next && parts_->answering > 0) {
+        FocusTakenByPress::getInstance().field = nullptr;
+    }
     FocusEvent event;
     if (previous) {
         event.relatedObject = next.get();

@@ -1,6 +1,10 @@
 #include "ui/windows/PopManage.hpp"
 
+#include "display/FocusTakenByPress.hpp"
 #include "display/Stage.hpp"
+#include "display/events.hpp"
+#include "display/text/TextField.hpp"
+#include "platform/Loop.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <algorithm>
@@ -17,6 +21,12 @@ bool isUnderPointer(DisplayObject& object) {
     const Ref<InteractiveObject> under = stage.targetAt(stage.pointer());
     DisplayObjectContainer* const container = object.asContainer();
     return under.get() == &object || (container != nullptr && container->contains(under));
+}
+
+/// Whether the keys go to a field that the player types into, rather than to the game.
+bool isTypedInto(const Ref<InteractiveObject>& focus) {
+    const auto field = focus.as<TextField>();
+    return field && field->isEditable() && field->isShown();
 }
 
 } // namespace
@@ -104,6 +114,53 @@ void PopManage::removeContainer(const Ref<DisplayObject>& object) {
         guardPlaceOf(*object);
         std::erase(popUpContainerDic_, object.get());
         object->removeFromParent();
+    }
+}
+
+void PopManage::init() {
+    // Whatever comes onto the window layer, by this manager or by itself as a full-screen view does.
+    layer->addEventListener(DisplayObject::ADDED, this, [this](const HierarchyEvent& event) {
+        if (auto* const window = dynamic_cast<DisplayObject*>(event.target());
+            window && window->parent().get() == layer.get()) {
+            noteKeysTakenFor(window);
+        }
+    });
+    layer->addEventListener(DisplayObject::REMOVED, this, [this](const HierarchyEvent& event) {
+        auto* const window = dynamic_cast<DisplayObject*>(event.target());
+        if (window && window->parent().get() == layer.get() &&
+            std::ranges::any_of(keysTaken_, [&](const KeysTaken& each) { return each.window == window; })) {
+            // Looked at once the layer has settled: a window put back in front goes and comes at once, and
+            // what a full-screen view hid shows again only after it has gone.
+            Loop::getInstance().delay(0, {this, &PopManage::giveKeysBack});
+        }
+    });
+}
+
+void PopManage::noteKeysTakenFor(const Ref<DisplayObject>& window) {
+    // The player who taps a button of the HUD between two words typed into the chat has the caret back
+    // where it was once the window that the button opened is closed, as after a notice answered.
+    std::erase_if(keysTaken_,
+                  [&](const KeysTaken& each) { return !each.window || each.window == window.get(); });
+    const Stage& stage = Stage::getInstance();
+    if (const Ref<InteractiveObject> field = FocusTakenByPress::getInstance().field.lock();
+        field && stage.isAnsweringPlayer() && !isTypedInto(stage.focus())) {
+        keysTaken_.push_back({window, field});
+    }
+}
+
+void PopManage::giveKeysBack() {
+    Stage& stage = Stage::getInstance();
+    for (auto entry = keysTaken_.begin(); entry != keysTaken_.end();) {
+        const Ref<DisplayObject> window = entry->window.lock();
+        if (window && window->parent().get() == layer.get()) {
+            ++entry;
+            continue;
+        }
+        const Ref<InteractiveObject> field = entry->field.lock();
+        entry = keysTaken_.erase(entry);
+        if (field && field->isShown() && !isTypedInto(stage.focus())) {
+            stage.setFocus(field);
+        }
     }
 }
 

@@ -48,6 +48,8 @@ public:
     /// gone.
     void closeWithWindows(const Callback<>& close);
 
+    void init() override;
+
     void removeAllContainer();
     void removeAllLeftBag();
     void removeAllLeftHangSkill();
@@ -62,9 +64,18 @@ private:
     void closeAllBut(SparedBy spared);
     /// Where the first shown card that is kept in front stands, its shade counted; -1 without one.
     int frontCardIndex(const Sprite& layer) const;
+    /// A window that opens on the press that took the keys from a field, a HUD button's, holds that field.
+    void noteKeysTakenFor(const Ref<DisplayObject>& window);
+    /// Each that has gone gives the keys back, unless the player has given them to another field meanwhile.
+    void giveKeysBack();
 
     std::vector<Weak<DisplayObject>> popUpContainerDic_;
     std::vector<Callback<>> closers_;
+    struct KeysTaken {
+        Weak<DisplayObject> window;
+        Weak<InteractiveObject> field;
+    };
+    std::vector<KeysTaken> keysTaken_;
     int openings_ = 0;
 };
 

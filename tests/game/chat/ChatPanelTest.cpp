@@ -24,6 +24,7 @@
 #include "game/items/events.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/session/MainController.hpp"
 #include "game/shell/GameViewManager.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
@@ -323,6 +324,64 @@ TEST_F(ChatPanel, ClosingAnotherWindowLeavesTheCaretInTheInput) {
     ASSERT_FALSE(screen.has("OverBag")) << "the letter fell to the game's keys and opened the bag";
     player.type("b");
     EXPECT_EQ(typed(), "ab");
+}
+
+TEST_F(ChatPanel, AWindowOpenedFromTheHudBetweenTwoWordsGivesTheCaretBackAsItCloses) {
+    // The bag from the raised bar, the events' window from its icon on the strip: the tap that opens the
+    // window takes the keys, which the window gives back to the input as its own button closes it.
+    const int now = MainController::getInstance().loginTime();
+    server.push(30087, SCMD30087{.a_activityList = {{.a_type = SCMD30087Node::kKaiFu,
+                                                     .b_activityState = 1,
+                                                     .c_beginTime = now - 86'400,
+                                                     .d_endTime = now + 86'400}}});
+    player.tap("UI_people");
+    advance(1100);
+    ASSERT_TRUE(screen.has("eventIcon"));
+    for (const auto& [button, window] :
+         {std::pair{"__btn_2_bag", "OverBag"}, std::pair{"eventIcon", "activityView"}}) {
+        SCOPED_TRACE(button);
+        player.fill("chatPanel/input", "a");
+        // Frames pass while the finger is down, as the game takes the keys the press left to nobody.
+        player.press(button);
+        advance(100);
+        player.release();
+        advance(400);
+        ASSERT_TRUE(screen.has(window));
+        player.tap(std::string(window) + "/closeBtn");
+        advance(400);
+        ASSERT_FALSE(screen.has(window));
+        player.key('B');
+        EXPECT_FALSE(screen.has("OverBag")) << "the letter fell to the game's keys and opened the bag";
+        player.type("b");
+        EXPECT_EQ(typed(), "ab");
+        player.key('A', {.ctrl = true}).key(KeyCode::BACKSPACE);
+        if (screen.has("OverBag")) {
+            player.tap("OverBag/closeBtn");
+        }
+    }
+    // A tap on the ground between the two gives the keys to the game.
+    player.fill("chatPanel/input", "a");
+    player.tap(Point{400, 200});
+    player.key('B');
+    EXPECT_TRUE(screen.has("OverBag"));
+}
+
+TEST_F(ChatPanel, ItsButtonOpensThePanelWithTheCaretInItsInput) {
+    // Folded by Escape, one tap opens it; hidden by the button itself, two.
+    for (const int taps : {1, 2}) {
+        SCOPED_TRACE(taps);
+        taps == 1 ? player.key(KeyCode::ESCAPE) : player.tap("ChatAutoButton");
+        advance(300);
+        ASSERT_FALSE(screen.has("chatPanel/input"));
+        for (int tap = 0; tap < taps; ++tap) {
+            player.tap("ChatAutoButton");
+        }
+        ASSERT_TRUE(screen.has("chatPanel/input"));
+        player.key('B').type("b");
+        EXPECT_EQ(typed(), "b");
+        EXPECT_FALSE(screen.has("OverBag")) << "the letter opened the bag as well";
+        player.key(KeyCode::BACKSPACE);
+    }
 }
 
 TEST_F(ChatPanel, TheCaretStaysInTheInputAsTheRoleComesIntoAnotherScene) {

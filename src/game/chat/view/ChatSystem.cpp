@@ -86,11 +86,7 @@ ChatSystem::ChatSystem()
     buildTabs();
     buildInputRow();
     buildPopUps();
-    addIconButton(*this, "ChatAutoButton", kSizeButtonPlace, {this, [this] {
-                                                                  chatState_ =
-                                                                      (chatState_ + 1) % kSizeStates.size();
-                                                                  applySizeState();
-                                                              }});
+    addIconButton(*this, "ChatAutoButton", kSizeButtonPlace, {this, &ChatSystem::nextSizeState});
     setCrossServer(false);
     tabs_->setIndex(0);
     applySizeState();
@@ -102,6 +98,15 @@ ChatSystem::ChatSystem()
     bus.addWeakEventListener(GymkEvent::ENTER_SERGYMK, this, [this] { setCrossServer(true); });
     bus.addWeakEventListener(GymkEvent::LEAVE_SERGYMK, this, [this] { setCrossServer(false); });
     bus.addWeakEventListener(EventName::CHAT_INPUT_FOCUS, this, &ChatSystem::openForTyping);
+}
+
+void ChatSystem::nextSizeState() {
+    chatState_ = (chatState_ + 1) % kSizeStates.size();
+    applySizeState();
+    // The player who opens the chat by its button means to type, as with Enter.
+    if (isOpened()) {
+        composer_->focusInput();
+    }
 }
 
 void ChatSystem::openForTyping() {

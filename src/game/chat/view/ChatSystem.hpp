@@ -56,6 +56,8 @@ private:
     /// Closes the others. Null closes all.
     void togglePopUp(const DisplayObject* popUp);
     void applySizeState();
+    /// The size button: the next size state, the caret into the input where it opens the panel.
+    void nextSizeState();
     void openForTyping();
     /// The opened panel stands over the HUD round it, the tray's requests and pops too; folded, it goes back
     /// to its place on the HUD.
