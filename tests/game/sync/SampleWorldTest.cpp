@@ -20,6 +20,7 @@
 #include "ui/StageProxy.hpp"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -355,7 +356,7 @@ void expectNamesApart(const std::vector<Ref<Monster>>& wolves, const std::string
 // one's back.
 TEST_F(VeteranWorld, TheGoldenPoolsWolvesKeepTheirNamesApartWhereTheyWait) {
     // Below those that wait halfway up the path to 金鳞龙王, out of their sight and of the two by the way in.
-    constexpr TilePoint kUpThePath{16, 20};
+    constexpr TilePoint kUpThePath{16, 23};
     role.record.j_level = 65;
     enterWorld();
     advance(3000);
@@ -532,7 +533,7 @@ protected:
 // other, 金鳞龙王 came too and his name lay on the role's, and a wolf's name faded under 退出副本.
 TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTheHud) {
     // Below the wolves, out of their sight, as one comes up the path.
-    constexpr TilePoint kUpThePath{16, 21};
+    constexpr TilePoint kUpThePath{16, 23};
     deviceWindow.resize(GetParam());
     ASSERT_TRUE(comeIntoTheGoldenPoolAt(kUpThePath));
     const std::string size = std::to_string(GetParam().width);
@@ -581,11 +582,79 @@ TEST_P(GoldenPoolHerd, WhoFightsTheWolvesUpThePathSeesEveryNameApartAndClearOfTh
     EXPECT_EQ(wolves, 3);
 }
 
+// 金鳞龙王 waits at the head of the causeway, above the wolves. The role that goes up past them to him, and
+// turns to fell what came after it before it takes him on, fights him alone: two wolves waited a few steps
+// from him, and with the one that had come after the role all three stood round it through his fight, two
+// of them with their names run together on one line. While the role fights him, no wolf that still stands is
+// within sight of it or of him, and every name stands apart.
+TEST_P(GoldenPoolHerd, WhoGoesUpToTheKingFightsHimAlone) {
+    constexpr TilePoint kUpThePath{16, 23};
+    constexpr TilePoint kBelowTheKing{16, 10};
+    constexpr int kKing = 95002;
+    deviceWindow.resize(GetParam());
+    ASSERT_TRUE(comeIntoTheGoldenPoolAt(kUpThePath));
+    int king = 0;
+    for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+        king = mob.record.c_typeId == kKing ? id : king;
+    }
+    ASSERT_NE(king, 0);
+    const auto kingFights = [&] {
+        const standin::Mob* mob = standin::zoneOf(role).findMob(king);
+        return mob != nullptr && mob->foeId == role.id();
+    };
+    // Up the causeway, a tap further wherever a blow stopped the walk. Near the king, what came after the
+    // role falls, as by its blows, and the role chooses him.
+    for (int waited = 0; waited <= 60'000 && !kingFights(); waited += 100) {
+        if (waited % 1000 == 0 && !scene().role()->isMoving()) {
+            if (standin::tilesBetween(standin::tileOf(role), standin::zoneOf(role).findMob(king)->tile()) <=
+                3) {
+                std::vector<int> following;
+                for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+                    if (id != king && mob.foeId == role.id() && mob.record.d_hp > 0) {
+                        following.push_back(id);
+                    }
+                }
+                for (const int id : following) {
+                    standin::killMonster(role, id);
+                }
+                scene().roleAttackMonsterID(king);
+            } else {
+                scene().roleMove(TileUtil::centreOf(kBelowTheKing));
+            }
+        }
+        advance(100);
+        role.record.e_hp = role.record.f_hp_lim;
+    }
+    ASSERT_TRUE(kingFights()) << "金鳞龙王 never came for the role";
+    const std::string size = std::to_string(GetParam().width);
+    for (int waited = 0; waited <= 8000 && !HasFailure(); waited += 100) {
+        const std::string when = fmt::format("{} ms into the fight with the king", waited);
+        const TilePoint at = standin::tileOf(role);
+        const TilePoint kingAt = standin::zoneOf(role).findMob(king)->tile();
+        for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+            if (id == king || mob.record.d_hp <= 0) {
+                continue;
+            }
+            EXPECT_FALSE(standin::tilesBetween(mob.tile(), at) <= mob.kind->sight ||
+                         standin::tilesBetween(mob.tile(), kingAt) <= mob.kind->sight)
+                << fmt::format(
+                       "{} a wolf at ({}, {}) stands by the role at ({}, {}) and the king at ({}, {})", when,
+                       mob.tile().x, mob.tile().y, at.x, at.y, kingAt.x, kingAt.y);
+        }
+        expectEveryNameApart(when, king, false);
+        if (waited == 3000) {
+            screen.shot(fmt::format("world-golden-pool-king-alone-{}", size));
+        }
+        advance(100);
+        role.record.e_hp = role.record.f_hp_lim;
+    }
+}
+
 // The role that walks up past the wolves on the causeway to 金鳞龙王 without stopping to fight them meets
 // them one at a time, as the one who fights its way up does: each that saw it go by came after it, and the
 // king too, so that all four struck it at once. One comes; the others wait at their places while it stands.
 TEST_F(VeteranWorld, WhoWalksPastTheGoldenPoolsWolvesMeetsThemOneAtATime) {
-    constexpr TilePoint kUpThePath{16, 21};
+    constexpr TilePoint kUpThePath{16, 23};
     constexpr TilePoint kPastTheKing{18, 5};
     ASSERT_TRUE(comeIntoTheGoldenPoolAt(kUpThePath));
     int most = 0;
