@@ -219,6 +219,7 @@ void SerGymkSingleController::onIntoScene(const IntoScene& scene) {
         return;
     }
     const bool leftArena = state.state == SerGymkSingleManager::kInBoutArena;
+    const bool cameIn = state.state == SerGymkSingleManager::kOutside;
     state.state = next;
     if (leftArena) {
         arena_->tearDown();
@@ -242,8 +243,9 @@ void SerGymkSingleController::onIntoScene(const IntoScene& scene) {
         holdInvitationsAway(this, false);
     }
     placeAreaPieces(next != SerGymkSingleManager::kOutside);
-    // The main window, full-screen, would hide the rest area that the player came into through its 进入.
-    if (next == SerGymkSingleManager::kRestArea && !leftArena) {
+    // The main window, full-screen, would hide the area that the player came into through its 进入: the rest
+    // area, or the court itself when a bout of its match began as it was let in.
+    if (cameIn) {
         closeMainView();
     }
     // In a bout there is nobody to match: the button that read 正在匹配 goes until the selection's next

@@ -1,7 +1,9 @@
+#include "core/GameDispatcher.hpp"
 #include "game/arena/BattleCommonValueBar.hpp"
 #include "game/crossserver/ChampionshipArena.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
 #include "game/crossserver/view/MacthOverView.hpp"
 #include "game/mounts/HorseManager.hpp"
@@ -64,6 +66,20 @@ TEST_F(ChampionshipBoutTest, TheRestAreaShowsTheSelectionAndTheMatchButtonAsksFo
     EXPECT_EQ(model().state, SerGymkSingleManager::kOutside);
     EXPECT_FALSE(screen.has("singleFightingView"));
     EXPECT_FALSE(screen.has("serGymkLeave"));
+}
+
+// The main window's 进入 leads into the championship, where the window would hide the court: it goes as the
+// role comes in, into the rest area or, as a bout begins while the role is let in, straight into its court.
+TEST_F(ChampionshipBoutTest, TheMainWindowGoesAsTheRoleComesIntoEitherArea) {
+    for (const int area : {kRestArea, kArena}) {
+        SCOPED_TRACE(area);
+        bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+        ASSERT_TRUE(screen.has("serGymkSingleView"));
+        enterScene(area, {14, 15});
+        EXPECT_FALSE(screen.has("serGymkSingleView"));
+        screen.shot(fmt::format("championship-entered-{}", area));
+        enterScene(101, {12, 22});
+    }
 }
 
 TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
