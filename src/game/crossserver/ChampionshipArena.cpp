@@ -24,6 +24,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -259,13 +261,17 @@ void ChampionshipArena::playReady() {
 
 /// In the middle of the screen, a little above the arena's centre where the fighters meet, unless it would
 /// stand over a fighter's head or name: then just above the fighters where that clears the duel bar, else
-/// just below their feet.
+/// just below their feet. It keeps left of the championship's panel, whose lines it would cut.
 void ChampionshipArena::placeReady() {
     if (!ready_) {
         return;
     }
     const Rect bounds = ready_->getBounds(*ready_);
-    const double left = StageProxy::width() / 2.0 - bounds.width / 2;
+    double left = StageProxy::width() / 2.0 - bounds.width / 2;
+    if (const Ref<DisplayObject> panel = panel_.lock(); panel && panel->stage()) {
+        const double panelLeft = panel->stageBounds().left();
+        left = std::max(std::min(left, panelLeft - kReadyGap - bounds.width), kReadyGap);
+    }
     Rect fighters;
     const Scene& scene = Scene::getInstance();
     for (const auto& [id, figure] : scene.PlayerDic()) {

@@ -8,6 +8,7 @@ namespace korivan {
 
 class BattleCommonValueBar;
 class BitmapMovieClip;
+class DisplayObject;
 class Countdown;
 class PlayerBaseVo;
 struct CacheEvent;
@@ -32,6 +33,8 @@ public:
     const Ref<PlayerBaseVo>& secondFighter() const { return secondFighter_; }
     bool isReady() const;
     const Ref<BattleCommonValueBar>& duelBar() const { return bar_; }
+    /// The panel whose lines the banner of the ready countdown leaves in sight.
+    void keepReadyClearOf(const Ref<DisplayObject>& panel) { panel_ = panel; }
 
 private:
     BattleCommonValueBar& bar();
@@ -59,6 +62,7 @@ private:
     Ref<PlayerBaseVo> ownSide_;
     Ref<BattleCommonValueBar> bar_;
     Ref<BitmapMovieClip> ready_;
+    Weak<DisplayObject> panel_;
     Ref<Countdown> readyTick_;
     int readyCounter_ = kReadySeconds;
     bool barShown_ = false;

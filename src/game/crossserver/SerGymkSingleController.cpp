@@ -431,6 +431,7 @@ void SerGymkSingleController::makeHud() {
     }
     hud_ = make<SingleFightingView>();
     Message::isRead(hud_);
+    arena_->keepReadyClearOf(hud_);
     if (!isOutside()) {
         placeAreaPieces(true);
     }

@@ -6,6 +6,7 @@
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/championshipRecords.hpp"
 #include "game/crossserver/events.hpp"
+#include "game/crossserver/view/SingleFightingView.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
 #include "game/festivals/view/OnlinePresentsNotification.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -723,6 +724,8 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
         for (const Ref<korivan::Player>& figure : figures) {
             EXPECT_FALSE(banner.intersects(figure->nameLayer->stageBounds())) << figure->playerVo->name();
         }
+        EXPECT_FALSE(banner.intersects(screen.get("singleFightingView")->stageBounds()))
+            << "the banner cuts the panel's lines";
         EXPECT_TRUE(banner.y >= 0 && banner.bottom() <= StageProxy::height())
             << "the banner leaves the screen";
         screen.shot(fmt::format("championship-standin-ready-{}", size.width));
@@ -1330,6 +1333,35 @@ TEST_F(ChampionshipOwnMatch, ABoutLeftByAQuitIsTheDoublesToFinish) {
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000))
         << "the 16:10 bout";
 }
+
+class ChampionshipOwnMatchOnScreen : public ChampionshipOwnMatch,
+                                     public testing::WithParamInterface<WindowSize> {
+protected:
+    ChampionshipOwnMatchOnScreen() { deviceWindow.resize(GetParam()); }
+};
+
+// On a screen that the client started on, the knock-out's panel takes the share of the screen that it takes
+// on the small one, as the HUD's parts around it do, and the banner of a bout's ready countdown leaves its
+// lines whole.
+TEST_P(ChampionshipOwnMatchOnScreen, ThePanelIsAsLargeAsTheHudAndTheReadyBannerLeavesItWhole) {
+    constexpr double kSmallShare = SingleFightingView::kWidth / 800;
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
+    const Rect panel = screen.get("singleFightingView")->stageBounds();
+    EXPECT_NEAR(panel.width / StageProxy::width(), kSmallShare, 0.1 * kSmallShare);
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("readyToFighting"); }, 310'000)) << "the 16:05 bout";
+    advance(900);
+    EXPECT_FALSE(screen.get("readyToFighting")
+                     ->stageBounds()
+                     .intersects(screen.get("singleFightingView")->stageBounds()))
+        << "the banner cuts the panel's lines";
+    screen.shot(fmt::format("championship-standin-ready-from-the-start-{}", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChampionshipOwnMatchOnScreen,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
 
 class ChampionshipFirstBout : public PrizeAgainstStandIn {
 protected:

@@ -15,6 +15,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/shell/effects/FlashEffect.hpp"
 #include "net/send.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
@@ -138,9 +139,13 @@ SingleFightingView::SingleFightingView()
 SingleFightingView::~SingleFightingView() = default;
 
 void SingleFightingView::onScreenSize() {
+    // As large as the HUD's parts around it, which a screen of the middle size enlarges.
+    const double scale = AssetManagement::getWidth(kWidth, 1, false, AssetManagement::SHOW_ALL) / kWidth;
+    setScale(scale);
     // Beside the column of round skill buttons down the right edge and below the icons at the top right:
     // flush with the edge, the buttons stood over its lines and its match button.
-    move(StageProxy::width() - panelRoom::rightColumnWidth() - kWidth, panelRoom::belowTopRightIcons());
+    move(StageProxy::width() - panelRoom::rightColumnWidth() - kWidth * scale,
+         panelRoom::belowTopRightIcons());
 }
 
 void SingleFightingView::takeWatchGroupOff() {
