@@ -1289,6 +1289,30 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
     screen.shot("championship-standin-own-match-record");
 }
 
+class ChampionshipOwnMatchOfALongName : public ChampionshipOwnMatch {
+protected:
+    ChampionshipOwnMatchOfALongName() { veteran.record.n_name = "独孤求败天涯"; }
+};
+
+// The role that strikes its opponent in a bout walks up to it, and as the two fight their names stand apart.
+TEST_F(ChampionshipOwnMatchOfALongName, TheRoleAndItsOpponentKeepTheirNamesApartAsTheyFight) {
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000));
+    ASSERT_TRUE(advanceUntil([this] { return !screen.has("readyToFighting"); }, 10'000));
+    advance(1000);
+    Ref<korivan::Player> opponent;
+    for (const auto& [id, figure] : Scene::getInstance().PlayerDic()) {
+        opponent = figure && figure->playerVo->name() == "天罡选手15" ? figure : opponent;
+    }
+    ASSERT_TRUE(opponent);
+    player.tap(opponent->localToGlobal({0, -22}));
+    advance(3000);
+    const Ref<korivan::Player> self = Scene::getInstance().role();
+    EXPECT_FALSE(self->nameLayer->stageBounds().intersects(opponent->nameLayer->stageBounds()))
+        << "the names run into each other";
+    screen.shot("championship-standin-names-apart");
+}
+
 // A player who quits in the rest area and starts the client again comes back at home, where the role stood
 // before it went in, and is asked to go in again; in the rest area it finds its match as it left it and is
 // taken into its court as the next bout begins.

@@ -69,15 +69,16 @@ constexpr int kWinsNeeded = 10;
 constexpr int kSelectionZone = 1;
 constexpr int kPromotedSoFar = 3;
 constexpr int kMatchedToArenaMilliseconds = 1500;
-/// A selection bout: its opponent shows as the role arrives in a court of its own, four tiles to its left, in
-/// the sight of a small screen; the
-/// blows begin once the client's six seconds of the ready countdown are over and go on until one of the two
-/// is knocked down, or for the bar's 99 seconds, after which the higher share of health left wins.
+/// A bout: its opponent shows as the role arrives in a court of its own, three tiles to its left and two rows
+/// down, in the sight of a small screen, so that the role that walks up to strike it stops a row off its row
+/// and the two names stand apart; the blows begin once the client's six seconds of the ready countdown are
+/// over and go on until one of the two is knocked down, or for the bar's 99 seconds, after which the higher
+/// share of health left wins.
 constexpr const char* kOpponent = "拜月";
 constexpr int kOpponentCareer = 4;
 constexpr int kOpponentSex = 2;
 constexpr int kOpponentLevel = 70;
-constexpr TilePoint kOpponentTile{10, 15};
+constexpr TilePoint kOpponentTile{11, 17};
 constexpr std::int64_t kBoutFrom = 6500;
 constexpr std::int64_t kBlowEvery = 1200;
 constexpr std::int64_t kBoutMilliseconds = 99'000;
