@@ -967,6 +967,9 @@ TEST_F(ChampionshipRoundOver, AMatchIsOfferedToWatchUntilItIsDecided) {
     const auto watch = standInAnswer<SCMD45120>(*this, 45120, CCMD45120{.a_id = 1011});
     ASSERT_TRUE(watch);
     EXPECT_EQ(watch->a_result, 5) << "no bout is left to watch";
+    settle();
+    EXPECT_GT(secondsLeftOn(screen.textOf("singleFightingView/watchCountdown"), "离比赛开始还有："), 20 * 60)
+        << "no bout begins at 16:15 or 16:20: the count is to the next round's";
     // At 16:20 the round is over: the event server sends everyone home, and the panel goes with the rest
     // area. The main window keeps the day's schedule.
     laterOnTheServer(10 * 60'000);

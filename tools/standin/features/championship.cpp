@@ -1345,9 +1345,22 @@ std::int64_t nextBoutAt(const GameServer& server) {
     return server.now() + kBoutsEvery - local % kBoutsEvery;
 }
 
-/// Spectators hear that they have no match of their own, and how long it is until the next bout begins.
+std::int64_t boutBegins(const GameServer& server, int bout);
+
+/// When the next match begins for a spectator to watch: the day's next bout while one is to come, then the
+/// next day's round, and none once the final's day has had its last bout.
+std::int64_t nextMatchAt(const GameServer& server) {
+    constexpr std::int64_t kDay = 86'400'000;
+    const std::int64_t next = nextBoutAt(server);
+    if (next <= boutBegins(server, kBoutsAMatch)) {
+        return next;
+    }
+    return momentOf(server).day < kFinalDay ? boutBegins(server, 1) + kDay : 0;
+}
+
+/// Spectators hear that they have no match of their own, and how long it is until the next match begins.
 void pushSpectatorState(Role& role) {
-    const std::int64_t boutAt = nextBoutAt(role.server);
+    const std::int64_t boutAt = nextMatchAt(role.server);
     role.state<Championship>().toldBoutAt = boutAt;
     const std::int64_t waits = std::max<std::int64_t>(boutAt - role.server.now(), 0);
     role.push(45113, SCMD45113{.a_progress = 0, .b_nextTime = static_cast<int>((waits + 999) / 1000)});
@@ -1540,7 +1553,7 @@ void fightOwnBout(Role& role, const OwnMatch& match) {
 void keepSpectatorsCounting(Role& role) {
     if (siteOf(role) == Site::kEvent && isKnockoutDay(role.server) && inScene(role, kRestArea) &&
         !ownMatchNow(role) && roundIsOn(momentOf(role.server)) &&
-        role.state<Championship>().toldBoutAt != nextBoutAt(role.server)) {
+        role.state<Championship>().toldBoutAt != nextMatchAt(role.server)) {
         pushSpectatorState(role);
     }
 }
