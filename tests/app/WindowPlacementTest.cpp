@@ -5488,7 +5488,28 @@ TEST_P(WindowPlacement, ThePasturesGateToTheGoldenHillsStandsClearOfTheHud) {
             }
         }
     };
+    comeInto(kPasture);
     comeInto(kGoldenHills);
+    // In 金牛岭, where one comes in from the pasture by its west edge, the quest tracker lay over the role at
+    // 800x480 and 1920x1080.
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(fmt::format("into 金牛岭, the bar {}", raised ? "raised" : "folded"));
+        if (raised) {
+            player.tap("barHandle");
+            advance(kSlideMs);
+        }
+        look(fmt::format("golden-hills-from-the-pasture{}", raised ? "-bar-raised" : ""));
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
+        }
+        if (raised) {
+            player.tap("UI_people");
+            advance(kSlideMs);
+        }
+    }
     comeInto(kPasture);
     expectClear("back-from-the-golden-hills");
     // The daily list's teleport to him.
