@@ -334,6 +334,42 @@ TEST_F(InTheCity, DingxiangsNameAfterTheWalkToHerIsClearOfTheRole) {
     }
 }
 
+// 丁香 stands by the city's west edge, where the camera can go no further across: at 800x480 her talk, which
+// stands in the screen's middle, hid her and the role who had walked up to her, and the camera kept to the
+// map. While the talk is open the two stand beside it, in sight, at every size.
+TEST_F(InTheCity, DingxiangAndTheRoleStandBesideHerTalk) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        deviceWindow.resize(size);
+        goTo(kArrival);
+        const auto node = std::ranges::find(city().npcs, kDingxiang, &NPCNode::b_typeId);
+        Heard<int> dialogs(bus(), EventName::SHOW_NPC_DIALOG);
+        bus().dispatchEvent(EventName::FIND_ELEMENT, FindTarget(FindVo{.type = FindVo::kNpc,
+                                                                       .sceneId = kCity,
+                                                                       .npcId = kDingxiang,
+                                                                       .x = node->d_x,
+                                                                       .y = node->e_y}));
+        ASSERT_TRUE(advanceUntil([&] { return !dialogs.all.empty(); }, 60'000)) << "no talk";
+        advance(3000);
+        const Ref<NPC> she = npcOfType(kDingxiang);
+        ASSERT_TRUE(she);
+        const Rect talk = screen.get("dialogView")->stageBounds();
+        const auto hidden = [&talk](const Rect& figure) {
+            const Rect under = figure.intersection(talk);
+            return figure.isEmpty() ? 1.0 : under.width * under.height / (figure.width * figure.height);
+        };
+        EXPECT_LT(hidden(figureOf(*she)), 0.25)
+            << fmt::format("her figure at {} under the talk at {}", at(figureOf(*she)), at(talk));
+        for (const Rect& picture : roleFigure()) {
+            EXPECT_LT(hidden(picture), 0.25)
+                << fmt::format("the role's figure at {} under the talk at {}", at(picture), at(talk));
+        }
+        screen.shot(fmt::format("npc-names-dingxiang-talk-{}", size.width));
+        player.key(KeyCode::ESCAPE);
+        advance(1500);
+    }
+}
+
 // 冥界使者 in the city and 总镖头 in the village stood so far west that the camera, stopped at the map's
 // edge, kept them under the quest tracker and the double-trade notice at 800x480, only their heads to be
 // tapped. Whether the role walks to either by the map's list or the map's stone sets it down beside him, his

@@ -1479,13 +1479,17 @@ Point SceneScroll::clearOfTheHud(Point goal) {
         const auto onTheMap = [&](Point focus) {
             return focus.x >= 0 && focus.x <= widest && focus.y >= 0 && focus.y <= highest;
         };
+        // The role's room, the band of the screen that it keeps to as it walks, does not hold beside a talk
+        // in front: by a map's edge the talk in the screen's middle would hide both wherever the band lets
+        // the role stand, as 丁香 and the role who walked up to her at 800x480.
+        const bool talkInFront = !windows.empty() && !partner;
         std::vector<Point> tries;
         for (double x = -beyond; x <= widest + beyond + kTryStep; x += kTryStep) {
             for (double y = -above; y <= highest + above + kTryStep; y += kTryStep) {
                 const Point focus{std::min(x, widest + beyond), std::min(y, highest + above)};
                 if (std::abs(focus.x - goal.x) <= screen.width / 2 &&
                     std::abs(focus.y - goal.y) <= screen.height / 2 &&
-                    (!onTheMap(focus) || model().keepRoleInRoom(focus) == focus)) {
+                    (!onTheMap(focus) || talkInFront || model().keepRoleInRoom(focus) == focus)) {
                     tries.push_back(focus);
                 }
             }
@@ -1651,7 +1655,10 @@ void SceneScroll::step() {
     const bool pastTheEdge =
         toTheClearFocus_ && (goal_.x < 0 || goal_.x > std::max(0.0, model().width() - StageProxy::width()) ||
                              goal_.y < 0 || goal_.y > std::max(0.0, model().height() - StageProxy::height()));
-    if (model().roleRoom() && !pastTheEdge && !toTheFoughtsPlace) {
+    // Nor does it beside the talk, at the place found for the two.
+    const bool besideTheTalk =
+        cleared_ && cleared_->found && !cleared_->windows.empty() && !cleared_->partnerAt;
+    if (model().roleRoom() && !pastTheEdge && !toTheFoughtsPlace && !besideTheTalk) {
         offset_ = Point() - keepInRoom(Point() - offset_, 0);
         if (lowerBy > 0 && !isEasing_ && !toTheClearFocus_) {
             offset_ = Point() - keepInRoom(Point() - offset_, lowerBy);
