@@ -1294,7 +1294,7 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
 
 class ChampionshipOwnMatchOfALongName : public ChampionshipOwnMatch {
 protected:
-    ChampionshipOwnMatchOfALongName() { veteran.record.n_name = "独孤求败天涯"; }
+    ChampionshipOwnMatchOfALongName() { veteran.record.n_name = "独孤求败天"; }
 };
 
 // The role that strikes its opponent in a bout walks up to it, and as the two fight their names stand apart.
