@@ -4,6 +4,9 @@
 #include "game/battlefield/events.hpp"
 #include "game/battlefield/records.hpp"
 #include "game/battlefield/view/SportHeroView.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/role/ownRole.hpp"
@@ -37,7 +40,7 @@ constexpr int kOtherCamp = 9;
 /// A role of level 40 with copper and battlefield points, in the village.
 class BattlefieldRoad : public WithStandIn {
 public:
-    BattlefieldRoad() {
+    explicit BattlefieldRoad(std::int64_t clockShift = 0) : WithStandIn(clockShift) {
         role.record.j_level = 40;
         role.record.z3_tong = 5000;
         role.record.zo2_jingjiScore = 50;
@@ -216,6 +219,33 @@ TEST_F(BattlefieldRoad, TheIconCountsDownTheSignUpRoundTellsTheSignUpAndANewRoun
     EXPECT_TRUE(screen.within("battlefieldIcon").shows("已报名"));
     EXPECT_FALSE(screen.within("battlefieldIcon").shows("00:00"));
     screen.shot("battlefield-icon-signed-up");
+}
+
+class BattlefieldRoadOnTheEventServer : public BattlefieldRoad {
+protected:
+    BattlefieldRoadOnTheEventServer() : BattlefieldRoad(*standin::clockShiftTo("Tue,16:02", kStartTime)) {}
+};
+
+// A role that goes to watch the championship carries the icon's count there, and hears there that the next
+// sign-up round follows the one that ends: the icon read 00:00 未报名 in the rest area for good.
+TEST_F(BattlefieldRoadOnTheEventServer, TheIconGoesOnCountingInTheChampionshipsRestArea) {
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    player.tapText("暂不报名");
+    bus().dispatchEvent(EventName::ENTER_SERGYMKSINGLE);
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            return baseSceneId(SceneManager::getInstance().currentId) == SerGymkSingleManager::kRestAreaScene;
+        },
+        20'000));
+    advance(10 * 60 * 1000 + 2000);
+    ASSERT_EQ(baseSceneId(SceneManager::getInstance().currentId), SerGymkSingleManager::kRestAreaScene);
+    EXPECT_FALSE(screen.within("battlefieldIcon").shows("00:00")) << "a new round follows the last";
+    EXPECT_TRUE(screen.within("battlefieldIcon").shows("未报名"));
+    EXPECT_FALSE(screen.has("sportEnterWindow")) << "the event server invites to nothing of home";
+    if (screen.has("registSGView")) {
+        player.tap("registSGView/gotIt");
+    }
+    screen.shot("battlefield-icon-in-the-rest-area");
 }
 
 // A tap on a fighter of the field where it stands or strolls, with the own role anywhere, chooses the fighter

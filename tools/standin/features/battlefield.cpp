@@ -125,9 +125,11 @@ std::int64_t endOfTheSignUpRound(const GameServer& server) {
     return (server.now() / kRoundMs + 1) * kRoundMs;
 }
 
-void tellPhase(Role& role) {
+/// The event server invites to nothing of home: a role there hears only that the sign-up round whose count
+/// its icon brought from home is followed by the next, so that the count does not stand at naught.
+void tellPhase(Role& role, bool nextRound = false) {
     const Soldier& soldier = role.state<Soldier>();
-    if (soldier.isDoneForToday || siteOf(role) == Site::kEvent) {
+    if (soldier.isDoneForToday || (siteOf(role) == Site::kEvent && !nextRound)) {
         return;
     }
     const std::int64_t endsAt = soldier.state == kInside ? soldier.endsAt : soldier.signUpEndsAt;
@@ -530,7 +532,7 @@ void openNextRounds(GameServer& server) {
         Soldier& soldier = role->state<Soldier>();
         if (soldier.isTold && soldier.state != kInside && server.now() >= soldier.signUpEndsAt) {
             soldier.signUpEndsAt = endOfTheSignUpRound(server);
-            tellPhase(*role);
+            tellPhase(*role, true);
         }
     }
 }
