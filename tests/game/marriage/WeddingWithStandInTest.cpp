@@ -797,6 +797,21 @@ TEST_F(VeteransWedding, AVeteranBuysTheRosesThatBringAFriendCloseEnoughToPropose
     EXPECT_EQ(groom.record.zd_peiou, "林青儿");
 }
 
+// 月老 asks for a friend of 9000 intimacy, and the proposal refuses a friend less close with 亲密度不足9000:
+// he tells the one way that the world offers to come that close, the roses of the mall.
+TEST_F(VeteransWedding, TheMatchmakerTellsHowAFriendComesCloseEnoughToPropose) {
+    standIn.settings.veteranLevel = 45;
+    standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
+    HeadlessClient& him = addPlayer(groom);
+    advance(2000);
+    him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
+    him.settle();
+    EXPECT_TRUE(him.screen.within("dialogView").shows("亲密度达到9000"));
+    EXPECT_TRUE(him.screen.within("dialogView").shows("赠她玫瑰便能增进亲密度"));
+    EXPECT_TRUE(him.screen.within("dialogView").shows("999朵玫瑰"));
+    him.screen.shot("marriage-matchmaker-roses");
+}
+
 // The divorce takes 2000 from the intimacy of the two, as its question says, and both friend lists are told.
 TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
     standIn.settings.veteranLevel = 45;
