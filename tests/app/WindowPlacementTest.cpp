@@ -3652,6 +3652,53 @@ void WindowPlacement::expectTheCoupleInSight(HeadlessClient& her, const std::str
     }
 }
 
+/// A married couple in the city, the spouse standing a few rows up beside the role under the strip of a
+/// login: as in the wedding's rooms, the camera shows the two with both names clear of the icons, rather than
+/// the role's alone with the spouse's name faded under the strip's second line.
+TEST_P(WindowPlacement, TheSpouseBesideTheRoleInTheCityStandsWithItsNameClearOfTheIcons) {
+    // A few rows above the role, where the strip's second line reaches on every screen.
+    constexpr TilePoint kSpouseAt{16, 29};
+    standin::Role& spouse = addRole({.name = "慕容灵儿月", .career = 3, .sex = 2});
+    role.record.zd_peiou = spouse.name();
+    spouse.record.zd_peiou = role.name();
+    spouse.record.j_level = 45;
+    spouse.record.a_mapId = kCity;
+    spouse.record.b_x = kSpouseAt.x;
+    spouse.record.c_y = kSpouseAt.y;
+    startAsVeteranUnderTheStripOfALogin(45);
+    HeadlessClient& her = addClient();
+    her.deviceWindow.resize(GetParam());
+    enterWorld(her, spouse);
+    closeWhatOpensByItself(her);
+    advance(4000);
+    screen.shot(fmt::format("placement-{}-spouse-in-the-city", GetParam().width));
+    const std::vector<std::string> faults = run([&] {
+        std::vector<std::string> found;
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+            if (!other || other == own || !other->playerVo || other->playerVo->name() != "慕容灵儿月") {
+                continue;
+            }
+            if (!other->isOnStage()) {
+                found.emplace_back("the spouse is not in sight");
+            } else if (other->nameLayer->alpha() < 1) {
+                found.emplace_back("the spouse's name fades under the icons");
+            } else if (ActivityController::stripMeets(other->nameLayer->stageBounds())) {
+                found.emplace_back("the spouse's name lies under an activity icon");
+            }
+            for (const Covering& covering : hudPartsOver(screen, other)) {
+                found.push_back("the spouse: " + describe(covering));
+            }
+            return found;
+        }
+        found.emplace_back("no spouse in the scene");
+        return found;
+    });
+    for (const std::string& fault : faults) {
+        ADD_FAILURE() << fault;
+    }
+}
+
 /// The strip of a login holds fewer icons, and larger, whose second line reaches further down and holds the
 /// couple lower on the screen.
 TEST_P(WindowPlacement, TheMatchmakerAndTheDoorStandInSightAsTheCoupleComesIntoTheHallWithTheStripOfALogin) {

@@ -782,8 +782,10 @@ double SceneScroll::acrossForTheNpc() {
 }
 
 Ref<Player> SceneScroll::partnerBeside() const {
+    // Wherever the two stand together, in the wedding's rooms or in the city after, the spouse is to be seen
+    // with the role, its name clear of the icons as the role's own.
     const Ref<Player> own = role();
-    if (!own || !MarryController::isWeddingScene(model().currentId)) {
+    if (!own) {
         return nullptr;
     }
     const std::string& partner = ownRole().peiou();
@@ -826,10 +828,12 @@ double SceneScroll::acrossForThePartner() const {
             boxes.push_back(each->nameLayer->stageBounds());
         }
     }
-    // The name of the matchmaker who stands beside them as well, which reaches highest of him.
+    // In the wedding's rooms the name of the matchmaker who stands beside them as well, which reaches highest
+    // of him.
     const auto& npcs = parts().actors->npcsByType();
     if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
-        matchmaker != npcs.end() && matchmaker->second && matchmaker->second->isOnStage()) {
+        MarryController::isWeddingScene(model().currentId) && matchmaker != npcs.end() &&
+        matchmaker->second && matchmaker->second->isOnStage()) {
         const Rect name = matchmaker->second->nameLabel()->stageBounds();
         if (std::abs(name.center().x - self.center().x) <= screenWidth / 2 &&
             std::abs(name.bottom() - self.y) <= kNearAbove) {
@@ -1324,7 +1328,7 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     // Once the flag that it stood beside has left its place, taken, the role stays in sight where it stands,
     // with the flag that it carries over its head now, until it goes on.
     const bool alone = !shown && flagTile_ && talkingAt_;
-    // In the wedding's rooms the spouse a few steps off is to be seen with the role, and the matchmaker who
+    // The spouse a few steps off is to be seen with the role, and in the wedding's rooms the matchmaker who
     // weds them beside them, whether the role talks to him or not.
     const Ref<Player> partner = partnerBeside();
     if (!own || (!shown && !alone && !partner) || !own->isOnStage() || own->isMoving()) {
@@ -1404,10 +1408,12 @@ Point SceneScroll::clearOfTheHud(Point goal) {
                 take(*layer);
             }
         }
-        // The matchmaker beside them, his figure and his name, unless the role talks to him already.
+        // The matchmaker beside them in the wedding's rooms, his figure and his name, unless the role talks
+        // to him already.
         const auto& npcs = parts().actors->npcsByType();
         if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
-            matchmaker != npcs.end() && matchmaker->second && matchmaker->second.get() != shown.get() &&
+            MarryController::isWeddingScene(model().currentId) && matchmaker != npcs.end() &&
+            matchmaker->second && matchmaker->second.get() != shown.get() &&
             matchmaker->second->isOnStage()) {
             const NPC& him = *matchmaker->second;
             const Rect self = own->stageBounds();
@@ -1569,7 +1575,7 @@ void SceneScroll::step() {
     }
     // Beside an NPC it chose, the two stand either side of the screen's middle.
     double across = acrossForTheNpc();
-    // In the wedding's rooms, beside the spouse, the same.
+    // Beside the spouse, the same.
     bool besideThePartner = false;
     if (across == 0) {
         across = acrossForThePartner();

@@ -72,16 +72,16 @@ private:
     double acrossForTheNpc();
     /// Lets go of the NPC, flag or stronghold beside the role.
     void forgetWhoIsBeside();
-    /// The role's spouse a few steps off in the wedding's rooms; none else.
+    /// The role's spouse a few steps off; none else.
     Ref<Player> partnerBeside() const;
-    /// The same for the role's spouse in the wedding's rooms.
+    /// The same for the role's spouse.
     double acrossForThePartner() const;
     /// The focus that shows the couple and the matchmaker together while their wedding is held; none else.
     std::optional<Point> focusOnTheCeremony();
     /// How far up the focus should go for the role and that NPC to come out from under the HUD, where the
     /// map's edge keeps them from the screen's middle and the icons at the top stand over them there.
     double upForTheNpc(Point goal) const;
-    /// The same for the role and its spouse in the wedding's rooms, their figures and their names.
+    /// The same for the role and its spouse, their figures and their names.
     double upForThePartner(Point goal) const;
     /// How far down the focus should go for what the role guards, as the demon tower's rope a few rows below
     /// where it comes in, to come out from under the HUD along the bottom, its figure and its name, as far as
@@ -93,7 +93,7 @@ private:
     /// The focus nearest `goal` at which the role and the NPC it talks to, or beside whom it has just come
     /// in, their figures and their names, meet none of the HUD, and their names none of the icons' words
     /// under which names fade, as far as the map allows; `goal` where none does, or where nothing is said.
-    /// In the wedding's rooms the spouse beside the role and the matchmaker beside them count with them.
+    /// The spouse beside the role counts with them, and in the wedding's rooms the matchmaker beside them.
     Point clearOfTheHud(Point goal);
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
