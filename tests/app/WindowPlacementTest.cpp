@@ -312,6 +312,19 @@ protected:
         }));
     }
 
+    /// Back over the ridge into the cave afresh, its master back in his lair and what opens at entry closed,
+    /// and up its paths to `to`.
+    void enterTheCaveAfreshAndWalkTo(TilePoint to) {
+        standin::moveToScene(role, kRidge);
+        ASSERT_TRUE(enteredScene(kRidge));
+        standin::moveToScene(role, kCaveDungeon);
+        ASSERT_TRUE(enteredScene(kCaveDungeon));
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        Scene::getInstance().roleMove(TileUtil::centreOf(to));
+        ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == to; }, 60'000));
+    }
+
     /// A veteran signed up and in the battlefield, the chat's size button pressed twice.
     void enterTheBattlefieldAsVeteran() {
         withEveryActivity = false;
@@ -2736,14 +2749,7 @@ TEST_P(WindowPlacement, TheCavesMasterStandsClearOfTheHudWhereverTheRoleTakesHim
           {TilePoint{12, 13}, 5, false, "from the west, from afar, felled at once"}}) {
         SCOPED_TRACE(how);
         // Into the cave afresh, the master back in his lair, and up its paths to where the role takes him on.
-        standin::moveToScene(role, kRidge);
-        ASSERT_TRUE(enteredScene(kRidge));
-        standin::moveToScene(role, kCaveDungeon);
-        ASSERT_TRUE(enteredScene(kCaveDungeon));
-        advance(3000);
-        closeWhatOpensByItself(*this);
-        Scene::getInstance().roleMove(TileUtil::centreOf(from));
-        ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == from; }, 60'000));
+        ASSERT_NO_FATAL_FAILURE(enterTheCaveAfreshAndWalkTo(from));
         const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
         ASSERT_TRUE(vo) << "the cave has no master";
         if (strong) {
@@ -2879,14 +2885,7 @@ TEST_P(WindowPlacement, TheScreenStaysAsTheCavesMasterFalls) {
     closeWhatOpensByItself(*this);
     for (const auto& [from, reach] : {std::tuple{TilePoint{16, 13}, 2}, {TilePoint{16, 13}, 5}}) {
         SCOPED_TRACE(fmt::format("reach {}", reach));
-        standin::moveToScene(role, kRidge);
-        ASSERT_TRUE(enteredScene(kRidge));
-        standin::moveToScene(role, kCaveDungeon);
-        ASSERT_TRUE(enteredScene(kCaveDungeon));
-        advance(3000);
-        closeWhatOpensByItself(*this);
-        Scene::getInstance().roleMove(TileUtil::centreOf(from));
-        ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == from; }, 60'000));
+        ASSERT_NO_FATAL_FAILURE(enterTheCaveAfreshAndWalkTo(from));
         advance(3000);
         const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
         ASSERT_TRUE(vo) << "the cave has no master";
