@@ -3908,6 +3908,10 @@ void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her
                     }
                     // ... and off the other of the two.
                     const std::string speaker = actor->playerVo->name();
+                    // ... and stand unfaded, clear of the lines, the HUD and the edge.
+                    if (wordsToo && actor->chatLayer->alpha() < 1) {
+                        found.push_back(speaker + "'s words fade");
+                    }
                     for (const auto& [who, piece] : pieces) {
                         if ((who.starts_with("月老") || (wordsToo && !who.starts_with(speaker))) &&
                             piece->stageBounds().intersects(bubble->stageBounds())) {

@@ -80,12 +80,19 @@ void LiveThing::layout() {
     stackLayer(*hpLayer, -getBodyHeight());
     stackLayer(*nameLayer, hpLayer->y());
     stackLayer(*stateLayer, nameLayer->y());
-    stackLayer(*chatLayer, stateLayer->y(), kBubbleShift + bubbleAside_);
+    stackLayer(*chatLayer, stateLayer->y() + bubbleDown_, kBubbleShift + bubbleAside_);
 }
 
 void LiveThing::setBubbleAside(double aside) {
     if (aside != bubbleAside_) {
         bubbleAside_ = aside;
+        layout();
+    }
+}
+
+void LiveThing::setBubbleDown(double down) {
+    if (down != bubbleDown_) {
+        bubbleDown_ = down;
         layout();
     }
 }

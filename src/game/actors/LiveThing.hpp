@@ -93,6 +93,9 @@ public:
     /// How far right of its own place over the head the speech bubble stands, in the actor's pixels.
     double bubbleAside() const { return bubbleAside_; }
     void setBubbleAside(double aside);
+    /// How far below its own place over the head the speech bubble stands, in the actor's pixels.
+    double bubbleDown() const { return bubbleDown_; }
+    void setBubbleDown(double down);
 
 protected:
     /// Chooses the art sequence for the pose and the facing. An override calls this first.
@@ -102,6 +105,7 @@ protected:
 
 private:
     double bubbleAside_ = 0;
+    double bubbleDown_ = 0;
     bool isHeldInPlace() const;
     void advance(int elapsed);
     void onAdded();

@@ -63,7 +63,7 @@ void PlayerHeadDisplay::layout() {
     if (const Ref<Sprite>& peach = parts_.decorations.peachLayer()) {
         Player::stackLayer(*peach, top, middle);
     }
-    Player::stackLayer(*player_.chatLayer, top,
+    Player::stackLayer(*player_.chatLayer, top + player_.bubbleDown(),
                        middle + (isMounted ? kMountedBubbleShift : kBubbleShift) + player_.bubbleAside());
 }
 

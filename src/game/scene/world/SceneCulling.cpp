@@ -51,6 +51,8 @@ constexpr double kNameUnderTheHud = 0.2;
 
 /// Between an NPC's bubble gone aside and the name that it keeps off.
 constexpr double kBesideTheName = 4;
+/// Between the wedding's lines at the top and the words of the groom or the bride let down below them.
+constexpr double kBelowTheLines = 6;
 
 /// A bubble over the head of `actor` that would lie over any of `areas` goes right or left by as little as
 /// leaves them all clear, on the screen and clear of `besides`; where no such place is, it stays over the
@@ -116,8 +118,24 @@ void keepTheCouplesWordsOffTheMatchmaker(const SceneActors& actors) {
         const bool speaks = couple && (id == couple->first || id == couple->second);
         if (!speaks || matchmaker == npcs.end() || !matchmaker->second || !matchmaker->second->isOnStage()) {
             player->setBubbleAside(0);
+            player->setBubbleDown(0);
             continue;
         }
+        // Under the ceremony's lines, which stand over the world as the HUD does, the words would fade: where
+        // over the head they would meet the lines, they stand just below them, over the speaker's own head.
+        // On the groom's screen the bride's "I do" lay faded under them.
+        double down = 0;
+        if (const BigMessage* const lines = BigMessage::existing();
+            lines != nullptr && player->chatLayer->isOnStage() && player->chatLayer->numChildren() > 0) {
+            const Rect said = lines->drawnArea();
+            const double scale = player->localToGlobal({0, 1}).y - player->localToGlobal().y;
+            const Rect own =
+                player->chatLayer->stageBounds().translated(0, -player->bubbleDown() * std::max(scale, 0.0));
+            if (scale > 0 && !said.isEmpty() && !own.isEmpty() && own.intersects(said)) {
+                down = (said.bottom() + kBelowTheLines - own.y) / scale;
+            }
+        }
+        player->setBubbleDown(down);
         const NPC& him = *matchmaker->second;
         std::vector<Rect> areas;
         for (const Ref<DisplayObject>& piece : him.children()) {
