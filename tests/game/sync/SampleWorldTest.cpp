@@ -650,6 +650,24 @@ TEST_P(GoldenPoolHerd, WhoGoesUpToTheKingFightsHimAlone) {
     }
 }
 
+// The role that walks on up the causeway, a tap further wherever a blow stopped it, has the wolf that saw it
+// come after it and strike it where the walk had brought it: beside the place of the next one up, where the
+// two names ran together on one line at 1920x1080. Those that stand stand with their names apart.
+TEST_P(GoldenPoolHerd, WhoWalksOnUpTheCausewaySeesTheWolvesNamesApart) {
+    constexpr TilePoint kUpThePath{16, 23};
+    constexpr TilePoint kPastTheKing{15, 5};
+    deviceWindow.resize(GetParam());
+    ASSERT_TRUE(comeIntoTheGoldenPoolAt(kUpThePath));
+    for (int waited = 0; waited <= 20'000 && !HasFailure(); waited += 100) {
+        if (waited % 1000 == 0 && !scene().role()->isMoving()) {
+            scene().roleMove(TileUtil::centreOf(kPastTheKing));
+        }
+        advance(100);
+        role.record.e_hp = role.record.f_hp_lim;
+        expectNamesApart(poolWolves(), fmt::format("{} ms up the causeway", waited), false);
+    }
+}
+
 // The role that walks up past the wolves on the causeway to 金鳞龙王 without stopping to fight them meets
 // them one at a time, as the one who fights its way up does: each that saw it go by came after it, and the
 // king too, so that all four struck it at once. One comes; the others wait at their places while it stands.
