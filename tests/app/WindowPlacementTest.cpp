@@ -2480,7 +2480,9 @@ TEST_P(WindowPlacement, TheApothecaryIsInSightAtTheVillagesFirstSightUnderTheStr
         const Rect chatLines = chatLinesAtFirstSize();
         const Ref<DisplayObject> heads = screen.find("minChatBar");
         ASSERT_TRUE(heads && heads->isShown()) << "no chat's head waits";
-        for (const int type : {kApothecary, kWarehouseKeeper}) {
+        // With the bar raised, 货郎阿福, whom the chat rises to.
+        for (const int type :
+             raised ? std::vector{kWarehouseKeeper} : std::vector{kApothecary, kWarehouseKeeper}) {
             const Ref<NPC> npc = npcOfType(screen, type);
             ASSERT_TRUE(npc && npc->isOnStage()) << type;
             const std::string who = npc->nameLabel()->text();

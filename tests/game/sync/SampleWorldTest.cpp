@@ -740,9 +740,9 @@ TEST_F(SampleWorld, SittingHealsAndAFlightLandsOnItsTile) {
     advance(2500);
     EXPECT_EQ(scene().getRolePose(), PoseState::SIT);
     EXPECT_THAT(own().hp(), testing::AllOf(testing::Gt(100), testing::Lt(own().maxHp())));
-    player.tap(onStage({15, 22}));
+    player.tap(onStage({14, 22}));
     advance(2000);
-    EXPECT_EQ(standin::tileOf(role), (TilePoint{15, 22}));
+    EXPECT_EQ(standin::tileOf(role), (TilePoint{14, 22}));
 
     role.record.j_level = 30;
     scene().dispatchEvent(Scene::FLY_START, TileUtil::centreOf({11, 20}));
